@@ -1,0 +1,7 @@
+// The construction subsystem's services to the other subsystems.
+#pragma once
+#include "console/types.h"
+
+// The construction panel of region NRM for the current player I. A human player types commands
+// until KON and finds the world map drawn again on return; a computer player draws its commands.
+void BUDUJ(WORD NRM);
