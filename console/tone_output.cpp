@@ -78,8 +78,19 @@ struct ToneOutput::Impl {
             if (quit) break;
             lock.unlock();
             if (snd_pcm_prepare(pcm) < 0) healthy = false;
+            // Never more than the wall clock plus the latency ahead, even on a device that
+            // takes samples as fast as they come.
+            const auto began = std::chrono::steady_clock::now();
+            std::uint64_t framesWritten = 0;
             unsigned hz;
             while (healthy && (hz = hertz.load()) != 0 && !stopping()) {
+                const auto elapsedUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::steady_clock::now() - began)
+                                           .count();
+                if (framesWritten > static_cast<std::uint64_t>(elapsedUs + kLatencyUs) * kRate / 1000000) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    continue;
+                }
                 snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
                 if (avail < 0) {
                     healthy = snd_pcm_recover(pcm, static_cast<int>(avail), 1) >= 0;
@@ -96,6 +107,7 @@ struct ToneOutput::Impl {
                     if (phase >= 1) phase -= static_cast<int>(phase);
                 }
                 snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), kChunk);
+                if (written > 0) framesWritten += static_cast<std::uint64_t>(written);
                 if (written == -EAGAIN) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 } else if (written < 0) {

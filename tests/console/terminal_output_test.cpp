@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "console/cp852.h"
@@ -109,4 +110,102 @@ TEST_F(TerminalOutput, BrightBackgroundAndCursorShape) {
     model.setCursorShape(CursorShape::Normal);
     terminal->present(model);
     EXPECT_NE(received().find("\x1b[?25h"), std::string::npos);
+}
+
+namespace {
+
+// The terminal reading what a user's keys send, through a pipe.
+class TerminalInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        in = fdopen(fds[0], "r");
+        writeEnd = fds[1];
+        out = std::tmpfile();
+        TerminalOptions options;
+        options.input = in;
+        options.output = out;
+        options.terminalType = "xterm-256color";
+        options.lines = ScreenModel::kHeight;
+        options.columns = ScreenModel::kWidth;
+        options.ownsProcess = false;
+        terminal = std::make_unique<TerminalPlatform>(options);
+    }
+    void TearDown() override {
+        terminal.reset();
+        if (writeEnd >= 0) close(writeEnd);
+        std::fclose(in);
+        std::fclose(out);
+    }
+    void type(const std::string& bytes) {
+        ASSERT_EQ(::write(writeEnd, static_cast<const void*>(bytes.data()), bytes.size()),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+
+    std::FILE* in = nullptr;
+    std::FILE* out = nullptr;
+    int writeEnd = -1;
+    std::unique_ptr<TerminalPlatform> terminal;
+};
+
+}  // namespace
+
+TEST_F(TerminalInput, KeysAreDecodedToCharactersAndScanCodes) {
+    const struct {
+        const char* name;
+        std::string sent;
+        std::string keys;
+    } cases[] = {
+        {"letters", "aZ5", "aZ5"},
+        {"Polish letter", "ż", "\xBE"},
+        {"letter without a CP852 form is dropped", "€x", "x"},
+        {"Enter", "\r", "\r"},
+        {"line feed as Enter", "\n", "\r"},
+        {"Backspace as DEL", "\x7f", "\b"},
+        {"Backspace as ^H", "\b", "\b"},
+        {"Ctrl+S and Ctrl+Y", "\x13\x19", "\x13\x19"},
+        {"Up", "\x1bOA", std::string("\0H", 2)},
+        {"Down", "\x1bOB", std::string("\0P", 2)},
+        {"Right", "\x1bOC", std::string("\0M", 2)},
+        {"Left", "\x1bOD", std::string("\0K", 2)},
+        {"Home", "\x1bOH", std::string("\0G", 2)},
+        {"End", "\x1bOF", std::string("\0O", 2)},
+        {"Page Up", "\x1b[5~", std::string("\0I", 2)},
+        {"Page Down", "\x1b[6~", std::string("\0Q", 2)},
+        {"Insert", "\x1b[2~", std::string("\0R", 2)},
+        {"Delete", "\x1b[3~", std::string("\0S", 2)},
+        {"F1", "\x1bOP", std::string("\0;", 2)},
+        {"F10", "\x1b[21~", std::string("\0D", 2)},
+        {"typed NUL is dropped", std::string("\0q", 2), "q"},
+    };
+    for (const auto& c : cases) {
+        type(c.sent);
+        std::string got;
+        for (std::size_t k = 0; k < c.keys.size(); ++k) got += static_cast<char>(terminal->readKey());
+        EXPECT_EQ(got, c.keys) << c.name;
+        EXPECT_FALSE(terminal->keyPressed()) << c.name;
+    }
+}
+
+TEST_F(TerminalInput, EscAloneArrivesAfterAShortPause) {
+    type("\x1b");
+    EXPECT_EQ(terminal->readKey(), 27);
+}
+
+TEST_F(TerminalInput, KeysTypedDuringADelayWaitAndTheDelayLasts) {
+    type("k");
+    std::uint32_t start = terminal->tickCount();
+    terminal->delay(60);
+    std::uint32_t took = terminal->tickCount() - start;
+    EXPECT_GE(took, 60u);
+    EXPECT_LT(took, 1000u);
+    EXPECT_TRUE(terminal->keyPressed());
+    EXPECT_EQ(terminal->readKey(), 'k');
+}
+
+TEST_F(TerminalInput, ClosedInputEndsTheRunInsteadOfSpinning) {
+    close(writeEnd);
+    writeEnd = -1;
+    EXPECT_THROW(terminal->readKey(), std::runtime_error);
 }
