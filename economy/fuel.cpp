@@ -4,8 +4,8 @@
 #include "economy/economy.h"
 #include "shell/game_state.h"
 
-LONGWORD PALIWOPROGNOZA(BYTE nrg) {
-    const DANEGRACZA& g = GRACZ[nrg];
+LONGWORD PALIWOPROGNOZA(BYTE NRG) {
+    const DANEGRACZA& g = GRACZ[NRG];
     // Extended precision throughout; the population term takes its two factors in turn.
     const long double demand = static_cast<long double>(g.LUDNOSC) * 0.00015L * 0.0155L + 0.6L +
                                static_cast<long double>(ROK) / 25.0L +

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "shell/game_state.h"
@@ -16,6 +18,8 @@ struct RankCase {
     int current;
     int place;
 };
+
+void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
 
 class RankStatisticTest : public ::testing::TestWithParam<RankCase> {};
 
