@@ -51,6 +51,7 @@ std::string saveFailureText(int error) {
     case EPERM: return std::string("brak uprawnień do zapisu"_cp);
     case EROFS: return std::string("dysk tylko do odczytu"_cp);
     case EISDIR: return std::string("w miejscu pliku jest katalog"_cp);
+    case EFBIG: return std::string("plik przekracza dozwolony rozmiar"_cp);
     default: return std::string("błąd zapisu nr "_cp) + std::to_string(error);
     }
 }
@@ -93,7 +94,8 @@ std::string savedGameFileName(int slot) { return "zapis" + std::to_string(slot) 
 
 bool saveToSlot(int slot, int& error) {
     copyRecordKeeping(DANEW, gameState.saved);
-    DANEW.NAGLOWEK = KATEGORIANAZWA;
+    // Assigned by text, so that the header takes no bytes past the label's length.
+    DANEW.NAGLOWEK = KATEGORIANAZWA.view();
     for (int k = 1; k <= 6; ++k)
         if (!GRACZ[k].IMIE.empty()) {
             DANEW.NAGLOWEK += "/";
