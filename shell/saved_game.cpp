@@ -1,5 +1,9 @@
 #include "shell/saved_game.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -88,6 +92,36 @@ std::string slotHeader(int slot) {
 
 int slotOf(char c) { return c - '0'; }
 
+// Reads the first record of a slot's file; a longer file is read up to one record.
+LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& error) {
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return LoadFailure::Unreadable;
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(&into);
+    std::size_t got = 0;
+    while (got < sizeof into) {
+        ssize_t n = ::read(fd, bytes + got, sizeof into - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return LoadFailure::Unreadable;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return got == sizeof into ? LoadFailure::None : LoadFailure::Short;
+}
+
 }  // namespace
 
 std::string savedGameFileName(int slot) { return "zapis" + std::to_string(slot) + ".dat"; }
@@ -106,10 +140,8 @@ bool saveToSlot(int slot, int& error) {
 
 LoadFailure loadFromSlot(int slot, int& error) {
     error = 0;
-    if (!readRecordFile(savedGameFileName(slot), &loadScratch, sizeof loadScratch, error)) {
-        if (error == 0) return LoadFailure::Short;
-        return error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;
-    }
+    LoadFailure read = readSlotRecord(savedGameFileName(slot), loadScratch, error);
+    if (read != LoadFailure::None) return read;
     if (!isSavedRecordSound(loadScratch)) return LoadFailure::Unsound;
     std::memcpy(static_cast<void*>(&DANEW), &loadScratch, sizeof DANEW);
     copyRecordKeeping(gameState.saved, DANEW);
