@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <vector>
+
+#include "console/console.h"
+#include "console/scripted_platform.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
 
@@ -61,4 +65,41 @@ TEST_F(EventReport, ScrollMovesLinesUpAndKeepsTheLast) {
     KASUJCOSIESTALO();
     for (int k = 1; k <= 19; ++k) EXPECT_EQ(COSIESTALO[k].view(), lineNo(k + 1));
     EXPECT_EQ(COSIESTALO[20].view(), lineNo(20));
+}
+
+namespace {
+
+class EventReportPrintout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        setWindow(1, 1, 80, 50);
+    }
+    ScriptedConsole con;
+};
+
+}  // namespace
+
+TEST_F(EventReportPrintout, ShowsTheUsedLinesThenWaitsForEnterAndDrainsKeys) {
+    COSIESTALO[1] = "rok 4 Ala ustanowiono nową stolicę : Kraina"_cp;
+    COSIESTALO[3] = "rok 5 gracz Ola obronił terytorium zaatakowane przez Ala"_cp;
+    COSIESTALO[20] = "rok 9 ostatnia";
+    con.pushLine("");
+    con.pushKeys("xy");
+    showEventReport();
+    const std::vector<std::string> rows = {
+        "", "> rok 4 Ala ustanowiono nową stolicę : Kraina",
+        "> rok 5 gracz Ola obronił terytorium zaatakowane przez Ala", "> rok 9 ostatnia", "", " <enter>", ""};
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(con.row(1 + static_cast<int>(k)), rows[k]);
+    EXPECT_EQ(con.pendingKeys(), 0u);
+    EXPECT_EQ(Z, 'y');
+}
+
+TEST_F(EventReportPrintout, EmptyReportShowsOnlyThePrompt) {
+    con.pushLine("");
+    showEventReport();
+    EXPECT_EQ(con.row(1), "");
+    EXPECT_EQ(con.row(2), "");
+    EXPECT_EQ(con.row(3), " <enter>");
+    EXPECT_EQ(cursorRow(), 5);  // the Enter of the read line moves on one more row
 }
