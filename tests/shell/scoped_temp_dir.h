@@ -1,10 +1,10 @@
 // Runs a test inside a fresh temporary directory and returns to the previous one afterwards.
 #pragma once
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 class ScopedTempDir {
