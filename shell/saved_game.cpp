@@ -19,9 +19,9 @@ namespace {
 // A load reads here first, so that a record that fails its check touches nothing.
 REKORDRESZTY loadScratch;
 
-// The header and the four never-used fields are not game state: a save keeps the four as
+// The header and the four never-used fields have no global behind them: a save keeps the four as
 // DANEW holds them, and a load does not copy any of the five into the game.
-struct UnusedFields {
+struct RecordOnlyFields {
     ShortString<255> NAGLOWEK;
     FixedArray<BOOLEAN, 1, 5> DBOOLEAN;
     FixedArray<BYTE, 1, 20> DBYTE;
@@ -29,11 +29,11 @@ struct UnusedFields {
     QWORD MAGWEGIEL;
 };
 
-UnusedFields unusedFieldsOf(const REKORDRESZTY& r) {
+RecordOnlyFields recordOnlyFieldsOf(const REKORDRESZTY& r) {
     return {r.NAGLOWEK, r.DBOOLEAN, r.DBYTE, r.DWORD, r.MAGWEGIEL};
 }
 
-void putUnusedFields(REKORDRESZTY& r, const UnusedFields& u) {
+void putRecordOnlyFields(REKORDRESZTY& r, const RecordOnlyFields& u) {
     r.NAGLOWEK = u.NAGLOWEK;
     r.DBOOLEAN = u.DBOOLEAN;
     r.DBYTE = u.DBYTE;
@@ -42,9 +42,9 @@ void putUnusedFields(REKORDRESZTY& r, const UnusedFields& u) {
 }
 
 void copyRecordKeeping(REKORDRESZTY& to, const REKORDRESZTY& from) {
-    UnusedFields kept = unusedFieldsOf(to);
+    RecordOnlyFields kept = recordOnlyFieldsOf(to);
     std::memcpy(static_cast<void*>(&to), &from, sizeof to);
-    putUnusedFields(to, kept);
+    putRecordOnlyFields(to, kept);
 }
 
 std::string saveFailureText(int error) {
