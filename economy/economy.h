@@ -13,3 +13,6 @@ void GIELDASUROWCOW();
 LONGWORD PALIWOGENIELP(BYTE NRG);
 // Fuel held in all the stores of player NRG's regions.
 QWORD PALIWOGRACZA(BYTE NRG);
+// Forecast of player NRG's yearly fuel use, from his population, vehicles, ships, appliances,
+// machines, economy and ecology levels and the year. Changes nothing.
+LONGWORD PALIWOPROGNOZA(BYTE NRG);

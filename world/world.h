@@ -11,3 +11,6 @@ void OKNOMENUVELKARU();
 // The region browser: a cursor over the world map, the data of the region under it, and the
 // construction panel for a region of the current player.
 void WYSWIETLSUROWCE();
+// The state panel of the current player I: food rations and the statistics of all nations.
+// Draws in the caller's window and colours.
+void MENUPANSTWAN();
