@@ -90,10 +90,13 @@ TEST_F(RegionHappiness, GarbageCostsOnlyAboveTheLandfills) {
     DANEPOLA& r = settled(3, 1, 10);
     r.WYSYPISKA = 2;
     r.NWYSYPISKA = 1;            // capacity 5000
+    const double clean = SZCZESCIEREGION(3);
     r.SMIECI = 5000;
-    EXPECT_NEAR(SZCZESCIEREGION(3), 0.0, 1e-12);
+    EXPECT_EQ(SZCZESCIEREGION(3), clean);
     r.SMIECI = 5001;
-    EXPECT_NEAR(SZCZESCIEREGION(3), -1.0 / 76, 1e-12);
+    EXPECT_NEAR(SZCZESCIEREGION(3), clean - 1.0 / 76, 1e-12);
+    r.SMIECI = 5076 * 2;
+    EXPECT_NEAR(SZCZESCIEREGION(3), clean - 5152.0 / 76, 1e-12);
 }
 
 TEST_F(RegionHappiness, BuildingsWithTwoTermsCountBoth) {

@@ -144,8 +144,14 @@ TEST_F(Introduction, PagesCycleOnEveryAnswerButQ) {
     EXPECT_THROW(WPROWADZENIE(), ScriptExhausted);
     EXPECT_EQ(console.row(1), "");
     EXPECT_EQ(console.row(2), "   Każdy region produkuje żwność.Jej ilość jest zależna od naturalnych");
-    EXPECT_EQ(console.row(22), "elektrowni jądrowych \"nel\") na zasadach jak żywność.");
-    EXPECT_EQ(console.row(24), " <enter> dalej   <q> wyjście       [3/3]");
+    // Two lines fill the 80 columns, so their line break leaves an empty row; one wraps.
+    EXPECT_EQ(console.row(7), "żywność jej przetransportowana do stolicy jeśli jest tam miejsce w spichlerzach.");
+    EXPECT_EQ(console.row(8), "");
+    EXPECT_EQ(console.row(11), "ze spichlerzy w stolicy.Regiony bliżej stolicy pierwsze korzystają z jej zasobów");
+    EXPECT_EQ(console.row(12), ".");
+    EXPECT_EQ(console.row(25), "elektrowni jądrowych \"nel\") na zasadach jak żywność.");
+    EXPECT_EQ(console.row(26), "");
+    EXPECT_EQ(console.row(27), " <enter> dalej   <q> wyjście       [3/3]");
 
     console.pushLine("");
     console.pushLine("");
@@ -160,7 +166,7 @@ TEST_F(Introduction, QOnAnyPageLeaves) {
         console.pushLine(page == 2 ? "Q" : "q");
         WPROWADZENIE();
         EXPECT_EQ(console.pendingKeys(), 0u) << page;
-        EXPECT_NE(console.row(page == 1 ? 38 : page == 2 ? 18 : 24).find(std::to_string(page) + "/3"),
+        EXPECT_NE(console.row(page == 1 ? 38 : page == 2 ? 18 : 27).find(std::to_string(page) + "/3"),
                   std::string::npos) << page;
     }
 }
