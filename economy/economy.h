@@ -16,3 +16,6 @@ BYTE ILOSCBONUSOWPOLA(WORD NRM);
 QWORD BONUSYCIV(BYTE KTOREJ);
 // Forest area of the whole world, each undiscovered region counting as 618 units.
 LONGWORD PLUCASWIATA();
+// Forecast of player NRG's yearly fuel use, from his population, vehicles, ships, appliances,
+// machines, economy and ecology levels and the year. Changes nothing.
+LONGWORD PALIWOPROGNOZA(BYTE NRG);

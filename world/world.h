@@ -13,3 +13,6 @@ void WYPRAWA();
 // CZYKLIMAT not 0 first its climate and areas, then its natural bonuses and deposits. The list
 // ends without a line break.
 void WYPISZBONUSYPOLA(WORD NRM, BYTE CZYKLIMAT);
+// The state panel of the current player I: food rations and the statistics of all nations.
+// Draws in the caller's window and colours.
+void MENUPANSTWAN();
