@@ -43,10 +43,6 @@ void LOSUJSZCZEGOLYREGIONU();
 void WYLOSUJNAZWEREGIONU(WORD NUMBER, ShortString<26>& NAZWR);
 
 // The natural bonuses 33..46 are deposits with a reserve in the region record.
-struct DepositKind {
-    int bonus;
-    double DANEPOLA::*reserve;
-};
 inline constexpr int kFirstDepositBonus = 33;
 inline constexpr int kLastDepositBonus = 46;
 inline constexpr int kLastNaturalBonus = 49;
