@@ -5,12 +5,20 @@
 // One year of the nation of the current player I, for the year already in ROK and ROKSTR.
 void COSIEWYDAZYLO();
 
-// Region water, bonus counts and world forest: read-only formulas over the region table.
+// Water supply of a region: its yield per area unit over its area, raised by aqueducts and
+// sewage works.
 LONGWORD WODAREGION(WORD NRM);
+// Yearly water demand of a settled region from its people and buildings; 0 without a settlement.
 LONGWORD WODAREGIONZAP(WORD NRM);
+// How many natural bonuses a region has.
 BYTE ILOSCBONUSOWPOLA(WORD NRM);
+// The natural bonuses of a nation's settled regions.
 QWORD BONUSYCIV(BYTE KTOREJ);
+// Forest area of the whole world, each undiscovered region counting as 618 units.
 LONGWORD PLUCASWIATA();
+// Forecast of player NRG's yearly fuel use, from his population, vehicles, ships, appliances,
+// machines, economy and ecology levels and the year. Changes nothing.
+LONGWORD PALIWOPROGNOZA(BYTE NRG);
 
 // Happiness of a region's inhabitants, of either sign; 0 without inhabitants. Pollution,
 // garbage, infrastructure, buildings, bonuses, water and electricity come from the region, the
