@@ -94,27 +94,6 @@ void loadGame() {
     }
 }
 
-void betweenRounds() {
-    if (KATEGORIA != 9) {
-        writeLn();
-        writeLn("  następna tura..."_cp);
-    } else if (NRLIDERA > 1) {
-        writeLn();
-        writeLn("  następny przywódca..."_cp);
-    }
-    if (KATEGORIA == 9) ++NRLIDERA;
-    if (DZWIEK == 1) {
-        toneOn(500);
-        delayMs(30);
-        toneOff();
-        delayMs(20);
-        toneOn(520);
-        delayMs(30);
-        toneOff();
-    }
-    DAJCOS();
-}
-
 void addRate(double& balance, double rate) {
     balance = static_cast<double>(static_cast<long double>(balance) + rate);
 }
@@ -158,6 +137,27 @@ BYTE forgottenListFlag(WORD rounds, WORD mostOffered) {
     return rounds > 0.8L * mostOffered ? 1 : 0;
 }
 
+void afterRound() {
+    if (KATEGORIA != 9) {
+        writeLn();
+        writeLn("  następna tura..."_cp);
+    } else if (NRLIDERA > 1) {
+        writeLn();
+        writeLn("  następny przywódca..."_cp);
+    }
+    if (KATEGORIA == 9) ++NRLIDERA;
+    if (DZWIEK == 1) {
+        toneOn(500);
+        delayMs(30);
+        toneOff();
+        delayMs(20);
+        toneOn(520);
+        delayMs(30);
+        toneOff();
+    }
+    DAJCOS();
+}
+
 void conquestPhase() {
     NRLIDERA = 0;
     drawWorldMap();
@@ -185,7 +185,7 @@ void playRounds() {
             PKONIEC();
             throw ProgramExit{0};
         }
-        betweenRounds();
+        afterRound();
         if (RUNDA >= MAXTUR) break;  // RUNDA keeps the last round's number
         ++RUNDA;
     }

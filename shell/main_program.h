@@ -28,6 +28,9 @@ BYTE forgottenListFlag(WORD rounds, WORD mostOffered);
 // The round loop from the current RUNDA up to MAXTUR; a game abandoned on the way shows the
 // results and ends the process.
 void playRounds();
+// What follows a round that did not end the game: the message, the next leader slot in
+// category 9, the tune and the filler.
+void afterRound();
 // Four conquest years of every player's turns, after every third round of category 9.
 void conquestPhase();
 
