@@ -2,7 +2,9 @@
 // the keyboard, tone and time, random numbers and record files. Callers use the free functions
 // below; they act on the current Platform (the real terminal, or a scripted one in tests).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,7 +37,7 @@ struct ProgramExit {
 
 ScreenModel& screen();
 Platform& platform();
-void setPlatform(Platform* p);  // the platform is owned by the caller
+void setPlatform(Platform* p);  // the platform is owned by the caller; nullptr: none (input throws)
 
 // ---- Screen ----
 void setWindow(int x1, int y1, int x2, int y2);
@@ -91,7 +93,10 @@ std::string readLine();  // edited in place with echo; at most 254 characters; e
 template <std::size_t N>
 void readShortString(ShortString<N>& s) { s = readLine(); }
 char readChar();                  // first character of the line, 13 for an empty line
-bool readNumber(long long& out);  // false when the line is no valid whole number
+// A whole decimal number with an optional sign, blanks allowed before it only; false (and 0)
+// when the line is no valid number or does not fit.
+bool readNumber(long long& out);
+bool parseNumber(std::string_view text, long long& out);  // the same rule on a given text
 
 // ---- Tone and time ----
 void toneOn(unsigned hertz);
@@ -105,6 +110,10 @@ void seedRandom(std::uint32_t seed);
 std::uint32_t randomBelow(std::uint32_t n);    // 0..n-1, (x * n) >> 32
 std::uint64_t randomBelow64(std::int64_t n);   // 0..n-1 from two outputs; 0 when n <= 0
 long double randomReal();                      // [0, 1)
+// Test hook: raw 32-bit outputs handed out, in order, before the generator's own.
+void scriptRandomOutputs(std::initializer_list<std::uint32_t> outputs);
+void clearScriptedRandomOutputs();
+std::size_t scriptedRandomOutputsLeft();
 
 // ---- Record files ----
 // Writes one record; the old file is replaced only once the new one is complete.

@@ -39,6 +39,8 @@ public:
     int winY1() const { return y1_; }
     int winX2() const { return x2_; }
     int winY2() const { return y2_; }
+    int windowWidth() const { return x2_ - x1_ + 1; }
+    int windowHeight() const { return y2_ - y1_ + 1; }
 
     // Absolute 1-based cell access and readouts for tests and the terminal.
     const Cell& at(int x, int y) const { return cells_[y - 1][x - 1]; }

@@ -1,0 +1,42 @@
+// The real terminal over ncursesw: raw keys decoded to the 0-then-scan-code form, the 16
+// colours, the cursor, a redraw of only the cells that changed, real delays and tones.
+#pragma once
+#include <cstdio>
+#include <memory>
+
+#include "console/console.h"
+
+struct TerminalOptions {
+    std::FILE* input = nullptr;          // nullptr: standard input
+    std::FILE* output = nullptr;         // nullptr: standard output
+    const char* terminalType = nullptr;  // nullptr: $TERM
+    int lines = 0, columns = 0;          // above 0: take this size instead of asking the terminal
+    // The whole program runs on this terminal: signal handlers that restore it, Ctrl+C as an
+    // interrupt, sound. Off for measuring the output on a file.
+    bool ownsProcess = true;
+};
+
+class TerminalPlatform : public Platform {
+public:
+    explicit TerminalPlatform(const TerminalOptions& options = {});
+    ~TerminalPlatform() override;  // restores the terminal
+    TerminalPlatform(const TerminalPlatform&) = delete;
+    TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+    unsigned char readKey() override;
+    bool keyPressed() override;
+    void toneOn(unsigned hertz) override;
+    void toneOff() override;
+    void delay(unsigned ms) override;
+    std::uint32_t tickCount() override;
+    void present(const ScreenModel& model) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Runs the game on the terminal and gives the process exit code: 0 when the game returns,
+// the code of a ProgramExit, 1 after an error (printed to standard error once the terminal is
+// restored).
+int runWithTerminal(void (*game)());

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/cp852.h"
+#include "data/roster.h"
+
+namespace {
+
+struct Field {
+    const char* name;
+    WORD RosterEntry::*value;
+    int highest;
+    int members;
+    int aboveFiveHundred;
+};
+
+// The seven categories in the order of the record and of the data file's columns.
+const std::array<Field, 7> kFields{{
+    {"uiw", &RosterEntry::uiw, 1999, 862, 136},
+    {"ppiw", &RosterEntry::ppiw, 3000, 404, 105},
+    {"fs", &RosterEntry::fs, 1600, 292, 35},
+    {"pr", &RosterEntry::pr, 1299, 149, 27},
+    {"aip", &RosterEntry::aip, 2500, 329, 85},
+    {"odkr", &RosterEntry::odkr, 1400, 132, 35},
+    {"prz", &RosterEntry::prz, 2090, 173, 60},
+}};
+
+bool holdsPerson(int number) { return number >= 1 && number <= kRosterHighest && number != kRosterEmptyNumber; }
+
+std::vector<int> personNumbers() {
+    std::vector<int> numbers;
+    for (int n = 1; n <= kRosterHighest; ++n)
+        if (holdsPerson(n)) numbers.push_back(n);
+    return numbers;
+}
+
+int countPersons(bool (*pred)(const RosterEntry&)) {
+    int count = 0;
+    for (int n : personNumbers()) count += pred(kRoster[n]) ? 1 : 0;
+    return count;
+}
+
+int categoriesOf(const RosterEntry& e) {
+    int k = 0;
+    for (const Field& f : kFields) k += e.*f.value != 0 ? 1 : 0;
+    return k;
+}
+
+// One line of data/roster.tsv.
+struct DataRow {
+    int number = 0;
+    std::string name;  // UTF-8
+    int nat = 0;
+    int overall = 0;
+    std::array<int, 7> standing{};
+};
+
+std::vector<DataRow> readDataFile() {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "roster.tsv";
+    std::ifstream in(path);
+    std::vector<DataRow> rows;
+    if (!in) {
+        ADD_FAILURE() << "cannot open " << path;
+        return rows;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::stringstream ss(line);
+        for (std::string col; std::getline(ss, col, '\t');) cols.push_back(col);
+        if (cols.size() != 11) {
+            ADD_FAILURE() << "malformed line: " << line;
+            continue;
+        }
+        DataRow r;
+        r.number = std::stoi(cols[0]);
+        r.name = cols[1];
+        r.nat = std::stoi(cols[2]);
+        r.overall = std::stoi(cols[3]);
+        for (int f = 0; f < 7; ++f) r.standing[f] = std::stoi(cols[4 + f]);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+const std::vector<DataRow>& dataRows() {
+    static const std::vector<DataRow> rows = readDataFile();
+    return rows;
+}
+
+}  // namespace
+
+TEST(Roster, NumbersWithoutAPersonAreEmpty) {
+    for (int n : {0, kRosterEmptyNumber}) {
+        const RosterEntry& e = kRoster[n];
+        EXPECT_TRUE(e.name.empty()) << n;
+        EXPECT_EQ(e.ranga + categoriesOf(e) + e.narodowosc, 0) << n;
+    }
+    EXPECT_EQ(personNumbers().size(), 1321u);
+    for (int n : personNumbers()) EXPECT_FALSE(kRoster[n].name.empty()) << n;
+}
+
+TEST(Roster, NamesFitTheRecordAndAreDistinct) {
+    std::set<std::string_view> seen;
+    for (int n : personNumbers()) {
+        std::string_view name = kRoster[n].name;
+        EXPECT_GE(name.size(), 4u) << n;
+        EXPECT_LE(name.size(), 58u) << n;
+        EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            << n;
+        EXPECT_NE(name.front(), ' ') << n;
+        EXPECT_NE(name.back(), ' ') << n;
+        EXPECT_TRUE(seen.insert(name).second) << "repeated: " << cp852::toUtf8(name);
+    }
+}
+
+TEST(Roster, EachCategoryHasItsMembersAndGreatOnes) {
+    for (const Field& f : kFields) {
+        int members = 0, great = 0, highest = 0;
+        for (int n : personNumbers()) {
+            int v = kRoster[n].*f.value;
+            members += v != 0;
+            great += v > 500;
+            highest = std::max(highest, v);
+        }
+        EXPECT_EQ(members, f.members) << f.name;
+        EXPECT_EQ(great, f.aboveFiveHundred) << f.name;
+        EXPECT_LE(highest, f.highest) << f.name;
+    }
+}
+
+TEST(Roster, PersonsSpreadOverOneToFiveCategories) {
+    std::array<int, 8> bySize{};
+    for (int n : personNumbers()) ++bySize[categoriesOf(kRoster[n])];
+    EXPECT_EQ(bySize, (std::array<int, 8>{0, 615, 455, 191, 57, 3, 0, 0}));
+}
+
+TEST(Roster, OverallValueThinsOutTowardsTheTop) {
+    EXPECT_EQ(countPersons([](const RosterEntry& e) { return e.ranga >= 1 && e.ranga <= 2000; }), 1321);
+    EXPECT_EQ(countPersons([](const RosterEntry& e) { return e.ranga <= 10; }), 294);
+    EXPECT_EQ(countPersons([](const RosterEntry& e) { return e.ranga <= 50; }), 712);
+    EXPECT_EQ(countPersons([](const RosterEntry& e) { return e.ranga <= 500; }), 1097);
+    EXPECT_EQ(countPersons([](const RosterEntry& e) { return e.ranga == 2000; }), 1);
+    // A clear majority stands lower overall than in their best category.
+    int below = countPersons([](const RosterEntry& e) {
+        WORD best = 0;
+        for (const Field& f : kFields) best = std::max(best, e.*f.value);
+        return e.ranga < best;
+    });
+    EXPECT_GT(below * 3, 1321 * 2);
+}
+
+TEST(Roster, NationalCodesCoverTheFirstPersonsOnly) {
+    std::set<int> codes;
+    for (int n : personNumbers()) {
+        int nat = kRoster[n].narodowosc;
+        if (n <= 53) {
+            EXPECT_GE(nat, 1) << n;
+            EXPECT_LE(nat, 13) << n;
+            codes.insert(nat);
+        } else {
+            EXPECT_EQ(nat, 14) << n;
+        }
+    }
+    EXPECT_EQ(codes.size(), 13u);
+}
+
+TEST(Roster, TableAgreesWithTheDataFile) {
+    const std::vector<DataRow>& rows = dataRows();
+    ASSERT_EQ(rows.size(), 1321u);
+    for (const DataRow& r : rows) {
+        ASSERT_TRUE(holdsPerson(r.number)) << r.number;
+        const RosterEntry& e = kRoster[r.number];
+        EXPECT_EQ(cp852::toUtf8(e.name), r.name) << r.number;
+        EXPECT_EQ(e.narodowosc, r.nat) << r.number;
+        for (int f = 0; f < 7; ++f)
+            EXPECT_EQ(e.*kFields[f].value != 0, r.standing[f] != 0) << r.number << ' ' << kFields[f].name;
+    }
+    // Within each category, and overall, a higher standing never gets a lower value.
+    auto checkOrder = [&](auto standingOf, auto valueOf, const char* what) {
+        std::vector<const DataRow*> ranked;
+        for (const DataRow& r : rows)
+            if (standingOf(r) != 0) ranked.push_back(&r);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](const DataRow* a, const DataRow* b) { return standingOf(*a) > standingOf(*b); });
+        int lowestAbove = 0x10000;  // lowest value among the higher standings seen so far
+        int lowestHere = 0x10000;
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            if (i > 0 && standingOf(*ranked[i]) != standingOf(*ranked[i - 1])) lowestAbove = lowestHere;
+            int v = valueOf(kRoster[ranked[i]->number]);
+            EXPECT_LE(v, lowestAbove) << what << ": " << ranked[i]->name;
+            lowestHere = std::min(lowestHere, v);
+        }
+    };
+    for (int f = 0; f < 7; ++f)
+        checkOrder([f](const DataRow& r) { return r.standing[f]; },
+                   [f](const RosterEntry& e) { return e.*kFields[f].value; }, kFields[f].name);
+    checkOrder([](const DataRow& r) { return r.overall; }, [](const RosterEntry& e) { return e.ranga; }, "ranga");
+}
