@@ -26,7 +26,10 @@ void newGame() {
     THEBEST = 0;
     THEWORST = 0;
     GRACZE();
-    for (J = 1; J <= LICZBAGRACZY; ++J) writeLn(" gracz ", J, " : ", GRACZ[J].IMIE);
+    for (int n = 1; n <= LICZBAGRACZY; ++n) {
+        J = static_cast<WORD>(n);
+        writeLn(" gracz ", J, " : ", GRACZ[J].IMIE);
+    }
     writeLn();
     writeLn("Kategoria : ", KATEGORIANAZWA);
     writeLn();
@@ -161,10 +164,12 @@ void afterRound() {
 void conquestPhase() {
     NRLIDERA = 0;
     drawWorldMap();
-    for (JPOD = 1; JPOD <= 4; ++JPOD) {
+    for (int year = 1; year <= 4; ++year) {
+        JPOD = static_cast<BYTE>(year);
         ++ROK;
         ROKSTR = formatUnsigned(ROK);
-        for (JMAIN = 1; JMAIN <= LICZBAGRACZY; ++JMAIN) {
+        for (int turn = 1; turn <= LICZBAGRACZY; ++turn) {
+            JMAIN = static_cast<WORD>(turn);
             addRatesToBalances(GRACZ[I]);
             COSIEWYDAZYLO();
             RYSUJSWIAT();

@@ -17,7 +17,8 @@ WORD categoryValue(const SLAWA& osoba) {
 }
 
 void PRZYPISZ() {
-    for (J = 1; J <= 9; ++J) {
+    for (int slot = 1; slot <= 9; ++slot) {
+        J = static_cast<WORD>(slot);
         WORD II;
         do II = static_cast<WORD>(randomBelow(MAXLUDZIE) + 1);
         while (JUZBYLI[II] != 0 || !rosterHasPerson(II));
@@ -32,7 +33,8 @@ namespace {
 bool slotFree(int slot) { return JUZBYLI[JUZBYLIMAIN[slot]] == kMarkDrawnNotTaken; }
 
 void showCandidates() {
-    for (J = 1; J <= 9; ++J) {
+    for (int slot = 1; slot <= 9; ++slot) {
+        J = static_cast<WORD>(slot);
         const BYTE mark = JUZBYLI[JUZBYLIMAIN[J]];
         textColor(mark >= 1 && mark <= 6 ? mark : 7);
         writeLn(J, "> ", LUDZIE[J].NAZWA);

@@ -14,7 +14,8 @@ bool isYes(char c) { return c == 'T' || c == 't'; }
 bool isYesOrNo(char c) { return c == 'T' || c == 't' || c == 'N' || c == 'n'; }
 
 void playerLines(WORD DANEGRACZA::*tally) {
-    for (J = 1; J <= LICZBAGRACZY; ++J) {
+    for (int n = 1; n <= LICZBAGRACZY; ++n) {
+        J = static_cast<WORD>(n);
         textColor(J);
         writeLn("  ", GRACZ[J].IMIE, " : ", GRACZ[J].*tally);
     }
@@ -27,7 +28,8 @@ void showScores() {
     writeLn();
     writeLn("  Wyniki :");
     writeLn();
-    for (J = 1; J <= LICZBAGRACZY; ++J) {
+    for (int n = 1; n <= LICZBAGRACZY; ++n) {
+        J = static_cast<WORD>(n);
         textColor(J);
         writeLn("  ", GRACZ[J].IMIE, " : ", GRACZ[J].PUNKTY, "  ");
     }
@@ -61,7 +63,8 @@ void showGreatPicks() {
         writeLn(" brak");
     }
     WORD LICZNIKGWIAZD = 1;
-    for (K = 1; K <= MAXTAB; ++K) {
+    for (int k = 1; k <= MAXTAB; ++k) {
+        K = static_cast<WORD>(k);
         const BYTE mark = JUZBYLI[K];
         if (mark < 1 || mark > 6 || !loadScratchPerson(K)) continue;
         if (!isGreatValue(categoryValue(LUDZIE[1]))) continue;
@@ -97,7 +100,8 @@ void showForgotten() {
     writeLn(" zapomnieni,nie wybrani w kategorii \"", KATEGORIANAZWA, "\" :");
     writeLn();
     WORD LICZNIKGWIAZD = 0;
-    for (K = 1; K <= MAXLUDZIE; ++K) {
+    for (int k = 1; k <= MAXLUDZIE; ++k) {
+        K = static_cast<WORD>(k);
         const BYTE mark = JUZBYLI[K];
         if ((mark != 0 && mark != kMarkDrawnNotTaken) || !loadScratchPerson(K)) continue;
         if (!isGreatValue(categoryValue(LUDZIE[1]))) continue;
@@ -132,7 +136,8 @@ void showWorldStatistics() {
     writeLn("  Wszyscy : ", realText(GRANICASWIATA / kWorldRegions * 100.0L, 3, 3), " %");
     writeLn();
     writeLn(" Procent posiadanego terytorium :");
-    for (J = 1; J <= LICZBAGRACZY; ++J) {
+    for (int n = 1; n <= LICZBAGRACZY; ++n) {
+        J = static_cast<WORD>(n);
         const DANEGRACZA& g = GRACZ[J];
         if (g.OBSZAR > 0)
             writeLn(" ", g.IMIE, " : ", realText(g.OBSZAR / kWorldRegions * 100.0L, 3, 3), " %");

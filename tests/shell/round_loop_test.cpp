@@ -135,6 +135,9 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
     EXPECT_EQ(ROK, 12u);
     EXPECT_EQ(I, 2);
     EXPECT_EQ(NRLIDERA, 0);
+    // The counters keep their last values, as a saved game holds them.
+    EXPECT_EQ(JPOD, 4);
+    EXPECT_EQ(JMAIN, 3);
     EXPECT_EQ(IC, '3');  // the K of the fifth turn; the turns after it were still played
     EXPECT_EQ(SAVEMOZLIWY, 1);
     for (int p = 1; p <= 3; ++p) {
