@@ -4,3 +4,6 @@
 
 // One year of the nation of the current player I, for the year already in ROK and ROKSTR.
 void COSIEWYDAZYLO();
+// Forecast of player NRG's yearly fuel use, from his population, vehicles, ships, appliances,
+// machines, economy and ecology levels and the year. Changes nothing.
+LONGWORD PALIWOPROGNOZA(BYTE NRG);

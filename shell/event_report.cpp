@@ -1,0 +1,28 @@
+#include "shell/event_report.h"
+
+#include "console/console.h"
+#include "shell/game_state.h"
+
+void KASUJCOSIESTALO() {
+    for (int k = 1; k < kReportLines; ++k) COSIESTALO[k] = COSIESTALO[k + 1];
+}
+
+void appendEventLine(std::string_view line) {
+    ++COSIESTALOLINIA;
+    ++NRRAPORTU;
+    if (COSIESTALOLINIA > kReportLines) {
+        KASUJCOSIESTALO();
+        COSIESTALOLINIA = kReportLines;
+    }
+    COSIESTALO[COSIESTALOLINIA] = line;
+}
+
+void showEventReport() {
+    writeLn();
+    for (int k = 1; k <= kReportLines; ++k)
+        if (!COSIESTALO[k].empty()) writeLn("> ", COSIESTALO[k]);
+    writeLn();
+    writeLn(" <enter>");
+    readLine();
+    while (keyPressed()) Z = static_cast<CHAR>(readKey());
+}

@@ -1,0 +1,96 @@
+#include "shell/saved_record_check.h"
+
+#include <string>
+
+#include "world/region_descriptors.h"
+
+namespace {
+
+bool isFlag(BYTE v) { return v <= 1; }
+
+template <std::size_t N>
+bool fits(const ShortString<N>& s) {
+    return s.len <= N;
+}
+
+bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
+    if (!fits(p.IMIE) || !fits(p.POMNIEJSZYWYNALAZEK)) return false;
+    for (const TWYNALAZEK& w : p.TWYNALAZKOW)
+        if (!fits(w.NAZWAW)) return false;
+    if (slot > r.LICZBAGRACZY) return true;
+    // Humans first, then the LGK computer players of levels 1..4.
+    bool computer = slot > r.LICZBAGRACZY - r.LGK;
+    if (computer ? (p.CCK < 1 || p.CCK > 4) : p.CCK != 0) return false;
+    if (p.KODZYCIA > 2 || !isFlag(p.FIRSTTIMEW)) return false;
+    if (p.OSTWYNALAZEK >= OWYNALAZEK || p.WYNALAZEKGLOWNY >= OWYNALAZEK) return false;
+    if (p.STOLICA > r.GRANICASWIATA) return false;
+    if (p.SLONIE > r.LICZBAGRACZY) return false;
+    return true;
+}
+
+bool isRegionSound(const DANEPOLA& m, bool inPlay, const REKORDRESZTY& r) {
+    if (m.NRGRACZA > r.LICZBAGRACZY) return false;
+    if (!fits(m.NAZWAREGIONU) || !fits(m.OPISDODATKOWY)) return false;
+    for (int k = 0; k < kDescriptorKinds; ++k) {
+        const Descriptor d = static_cast<Descriptor>(k);
+        const POGODA& p = descriptorOf(m, d);
+        if (!fits(p.NAZWA)) return false;
+        if (p.KOD > descriptorHighestCode(d) || (inPlay && p.KOD < 1)) return false;
+    }
+    for (BYTE b : m.BONUSY)
+        if (!isFlag(b)) return false;
+    if (!isFlag(m.OSADA) || !isFlag(m.DROGI) || !isFlag(m.AUTOSTRADY) || !isFlag(m.KOLEJ) ||
+        !isFlag(m.ELEKTRYFIKACJA) || !isFlag(m.KANALIZACJA) || !isFlag(m.METRO) ||
+        !isFlag(m.KMIEJSKA) || !isFlag(m.GIELDA))
+        return false;
+    if (inPlay && (m.OBSZARREGIONU < 1000 || m.OBSZARREGIONU > 1999)) return false;
+    return true;
+}
+
+bool isOneOf(CHAR c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+bool isSavedRecordSound(const REKORDRESZTY& r) {
+    if (r.LICZBAGRACZY < 2 || r.LICZBAGRACZY > 6) return false;
+    if (r.LGK >= r.LICZBAGRACZY) return false;
+    if (r.I < 1 || r.I > r.LICZBAGRACZY) return false;
+    if (r.KATEGORIA < 1 || r.KATEGORIA > 9) return false;
+    if (r.MAXTUR < 5 || r.MAXTUR > (r.KATEGORIA == 9 ? 144 : 145)) return false;
+    // A game saved in the continuation holds MAXTUR or more; the loader adds one.
+    if (r.RUNDA < 1 || r.RUNDA == 0xFFFF) return false;
+    if (r.NRLIDERA > 3 || r.JPOD > 4 || r.X > r.LICZBAGRACZY || r.FWYBORKOMPA > 9 || r.WYBOR > 9)
+        return false;
+    if (!isOneOf(r.IC, "123lL")) return false;
+    if (!isFlag(r.CALYSWIATODKRYTY) || !isFlag(r.CZYPYTACZAWSZE) || !isFlag(r.DZWIEK) ||
+        !isFlag(r.TYLKORAZPOSTAC) || !isFlag(r.DACZAPOMNIANYCH))
+        return false;
+    if (r.ROKSTR.view() != (r.ROK == 0 ? std::string() : std::to_string(r.ROK))) return false;
+
+    if (r.COSIESTALOLINIA > 20 || r.NRRAPORTU < r.COSIESTALOLINIA) return false;
+
+    if (r.GRANICASWIATA > kWorldMaxRegions) return false;
+    if (r.KATEGORIA == 9 && r.GRANICASWIATA < r.LICZBAGRACZY) return false;
+
+    for (int p = 1; p <= 6; ++p)
+        if (!isPlayerSound(r.GRACZ[p], p, r)) return false;
+    for (int k = 1; k <= kWorldRecords; ++k)
+        if (!isRegionSound(r.MAPA[k], k <= r.GRANICASWIATA, r)) return false;
+
+    for (const auto& row : r.TBADANKUPIONYCH)
+        for (BYTE place : row)
+            if (place > 6) return false;
+
+    for (int n = 1; n <= MAXTAB; ++n) {
+        BYTE mark = r.JUZBYLI[n];
+        bool allowed = mark == 0 || (n <= MAXLUDZIE && (mark == kMarkDrawnNotTaken || mark <= r.LICZBAGRACZY));
+        if (!allowed) return false;
+    }
+    for (WORD number : r.JUZBYLIMAIN)
+        if (number > MAXLUDZIE) return false;
+    for (const SLAWA& s : r.LUDZIE)
+        if (!fits(s.NAZWA)) return false;
+    for (int k = 1; k <= 9; ++k)
+        if (!fits(r.BEST[k]) || !fits(r.WORST[k])) return false;
+    return true;
+}
