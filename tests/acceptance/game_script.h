@@ -45,7 +45,11 @@ public:
         return step([](GameScript& g) { g.pushPick(); });
     }
     void pushPick() {
-        EXPECT_EQ(GRACZ[I].CCK, 0) << "a pick was scripted where a computer player picks";
+        if (I < 1 || I > 6 || X < 1 || GRACZ[I].CCK != 0) {
+            ADD_FAILURE() << "a pick was scripted where no human picks; screen:\n" << screen().dump();
+            pushLine("");
+            return;
+        }
         for (int s = 1; s <= 9; ++s)
             if (JUZBYLI[JUZBYLIMAIN[s]] == kMarkDrawnNotTaken) {
                 pushLine(std::string(1, static_cast<char>('0' + s)));
