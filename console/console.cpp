@@ -159,7 +159,10 @@ std::string formatReal(long double v, int width, int decimals) {
     }
     std::string text = v < 0 ? "-" : "";
     text += digits.substr(0, digits.size() - static_cast<std::size_t>(d));
-    if (d > 0) text += "." + digits.substr(digits.size() - static_cast<std::size_t>(d));
+    if (d > 0) {
+        text += '.';
+        text.append(digits, digits.size() - static_cast<std::size_t>(d), std::string::npos);
+    }
     return padLeft(text, width);
 }
 

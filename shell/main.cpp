@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "console/terminal_platform.h"
+#include "shell/main_program.h"
+
+int main() { return runWithTerminal(runProgram); }

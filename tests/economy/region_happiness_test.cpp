@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "economy/economy.h"
+#include "shell/game_state.h"
+
+namespace {
+
+class RegionHappiness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        GRANICASWIATA = 20;
+        LICZBAGRACZY = 2;
+        I = 1;
+    }
+    void TearDown() override { resetGameState(); }
+
+    // A settled region of player `owner` with `people` inhabitants and nothing else.
+    static DANEPOLA& settled(WORD n, BYTE owner, INT64 people) {
+        DANEPOLA& r = MAPA[n];
+        r.NRGRACZA = owner;
+        r.OSADA = 1;
+        r.LUDNOSCREGIONU = people;
+        return r;
+    }
+};
+
+TEST_F(RegionHappiness, EveryGroupOfTermsOfAWellKeptRegion) {
+    DANEPOLA& r = settled(10, 2, 1000);
+    r.WODAPOLA = 1.0;
+    r.OBSZARREGIONU = 1000;      // supply 1000
+    r.ZANPOWIETRZA = 250;        // - 0.5
+    r.SMIECI = 1500;
+    r.WYSYPISKA = 1;             // 500 over the capacity of 1000: - 500 / 76
+    r.DROGI = r.KANALIZACJA = r.ELEKTRYFIKACJA = 1;  // + 3 * 2.85
+    r.KOLEJ = 1;                 // the railway is no amenity (but needs 25 water)
+    r.TOTEMY = 5;                // 1
+    r.POMNIKI = 2;               // 0.4
+    r.TEATRY = 2;                // 1 + 2
+    r.MUZEA = 7;                 // 2
+    r.KARCZMY = 1;               // 0.54
+    r.RYNKI = 2;                 // 2
+    r.BIBLIOTEKI = 1;            // 0.18
+    r.BONUSY[3] = r.BONUSY[7] = 1;  // + 5.5 * 2
+    r.CVB = 80;                  // + 8 - 20
+    DANEPOLA& other = settled(11, 2, 5);
+    for (int k = 1; k <= 7; ++k) other.BONUSY[k] = 1;  // the nation's 9 bonuses: + 2
+    MAPA[12].NRGRACZA = 2;
+    MAPA[12].BONUSY[9] = 1;      // unsettled: not the nation's
+    GRACZ[2].MINISTERKULTURY = 40;  // + 4
+    GRACZ[2].MINISTERRELIGI = 15;   // + 3
+    GRACZ[2].MEDYCYNA = 64;         // + 2
+    GRACZ[2].RACJEDLAPODDANYCH = 0.2;  // + 15
+    GRACZ[1].WYNALAZEKGLOWNY = 150;  // the viewer's inventions do not touch an electrified region
+    GRACZ[1].OSTWYNALAZEK = 400;
+
+    // Water: demand 20 + 25 for the railway + 1 for the landfill, so the balance is 954.
+    const double expected = -0.5 - 500.0 / 76 + 8.55 + 9.12 + 11 + 0.0265 * 954 - 12 + 26;
+    EXPECT_NEAR(SZCZESCIEREGION(10), expected, 1e-9);
+}
+
+TEST_F(RegionHappiness, UnelectrifiedRegionPaysForTheViewersInventions) {
+    settled(5, 2, 10);           // demand round(0.2) = 0, supply 0
+    GRACZ[2].RACJEDLAPODDANYCH = 0.1;  // + 7.5, the only term
+    GRACZ[1].OSTWYNALAZEK = 300;
+
+    GRACZ[1].WYNALAZEKGLOWNY = 88;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5, 1e-12);
+    GRACZ[1].WYNALAZEKGLOWNY = 89;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5 - 190.8, 1e-9);
+
+    // The owner's own inventions do not count; only the player on turn's.
+    I = 2;
+    GRACZ[2].WYNALAZEKGLOWNY = 0;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5, 1e-12);
+    GRACZ[2].WYNALAZEKGLOWNY = 100;
+    GRACZ[2].OSTWYNALAZEK = 110;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5 - 0.9 * 22, 1e-9);
+
+    // An electrified region pays nothing for inventions: + CVB / 10 - (100 - CVB).
+    I = 1;
+    MAPA[5].ELEKTRYFIKACJA = 1;
+    MAPA[5].CVB = 50;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5 + 2.85 + 5 - 50, 1e-9);
+    MAPA[5].CVB = 100;
+    EXPECT_NEAR(SZCZESCIEREGION(5), 7.5 + 2.85 + 10, 1e-9);
+}
+
+TEST_F(RegionHappiness, GarbageCostsOnlyAboveTheLandfills) {
+    DANEPOLA& r = settled(3, 1, 10);
+    r.WYSYPISKA = 2;
+    r.NWYSYPISKA = 1;            // capacity 5000
+    const double clean = SZCZESCIEREGION(3);
+    r.SMIECI = 5000;
+    EXPECT_EQ(SZCZESCIEREGION(3), clean);
+    r.SMIECI = 5001;
+    EXPECT_NEAR(SZCZESCIEREGION(3), clean - 1.0 / 76, 1e-12);
+    r.SMIECI = 5076 * 2;
+    EXPECT_NEAR(SZCZESCIEREGION(3), clean - 5152.0 / 76, 1e-12);
+}
+
+TEST_F(RegionHappiness, BuildingsWithTwoTermsCountBoth) {
+    settled(4, 1, 10);
+    const struct { WORD DANEPOLA::*counter; WORD count; double gain; } cases[] = {
+        {&DANEPOLA::PARKI, 3, 4.0},        {&DANEPOLA::SZKOLY, 3, 1.3},
+        {&DANEPOLA::KOSCIOLY, 3, 3.0},     {&DANEPOLA::TEATRY, 2, 3.0},
+        {&DANEPOLA::KOMISARIATY, 2, 1.0},  {&DANEPOLA::REMIZY, 2, 1.0},
+        {&DANEPOLA::WMIASTECZKA, 5, 11.0}, {&DANEPOLA::BROWARY, 11, 5.0},
+        {&DANEPOLA::WINNICE, 27, 10.0},    {&DANEPOLA::KLASZTORY, 4, 3.0},
+        {&DANEPOLA::PKTWIDOKOWE, 25, 31.0}, {&DANEPOLA::GSADU, 10, 3.0},
+    };
+    for (const auto& c : cases) {
+        // The water some of these buildings need moves the result too: count it apart.
+        const double before = SZCZESCIEREGION(4);
+        const LONGWORD demandBefore = WODAREGIONZAP(4);
+        MAPA[4].*c.counter = c.count;
+        const double water = 0.0265 * (static_cast<double>(demandBefore) - WODAREGIONZAP(4));
+        EXPECT_NEAR(SZCZESCIEREGION(4) - before, c.gain + water, 1e-9) << "count " << c.count;
+        MAPA[4].*c.counter = 0;
+    }
+}
+
+TEST_F(RegionHappiness, NobodyLivingMeansZeroAndAnUnownedRegionHasNoNation) {
+    DANEPOLA& empty = MAPA[7];
+    empty.OSADA = 1;
+    empty.NRGRACZA = 1;
+    empty.PARKI = 50;
+    empty.CVB = 100;
+    empty.ELEKTRYFIKACJA = 1;
+    GRACZ[1].RACJEDLAPODDANYCH = 0.35;
+    EXPECT_EQ(SZCZESCIEREGION(7), 0.0);
+
+    // An unowned region (never written by the game with people in it) takes no owner terms.
+    DANEPOLA& r = settled(8, 0, 100);
+    r.ZANPOWIETRZA = 500;        // - 1
+    r.DROGI = 1;                 // + 2.85
+    // demand 2, supply 0: - 0.053
+    EXPECT_NEAR(SZCZESCIEREGION(8), -1 + 2.85 - 0.053, 1e-9);
+}
+
+class RegionHealth : public RegionHappiness {};
+
+TEST_F(RegionHealth, StartsFromTheViewersMedicineAndRation) {
+    DANEPOLA& r = settled(6, 2, 398);
+    r.WODAPOLA = 1;
+    r.OBSZARREGIONU = 1000;      // plenty of water
+    r.SZPITALE = 3;              // + 133 * 3 / 399 = 1
+    r.ZANPOWIETRZA = 1000;       // - 7
+    r.KANALIZACJA = 1;           // + 14.2
+    GRACZ[1].MEDYCYNA = 40;
+    GRACZ[1].RACJEDLAPODDANYCH = 0.2;  // + 1.2
+    GRACZ[2].MEDYCYNA = 900;
+    GRACZ[2].RACJEDLAPODDANYCH = 0.05;
+    EXPECT_NEAR(MEDYCYNAREGION(6), 40 + 1 - 7 + 14.2 + 1.2, 1e-9);
+}
+
+TEST_F(RegionHealth, WaterShortagePenaltiesAddUp) {
+    GRACZ[1].MEDYCYNA = 20000;
+    GRACZ[1].RACJEDLAPODDANYCH = 0.2;
+    // Supply 0; demand 0.02 per inhabitant gives the deficit.
+    const struct { INT64 people; double loss; } cases[] = {
+        {0, 0},       {4950, 3},   {5000, 3},    {5050, 13},
+        {50050, 63},  {550000, 1638}, {550050, 1638 + 11001},
+    };
+    for (const auto& c : cases) {
+        settled(9, 1, c.people);
+        EXPECT_NEAR(MEDYCYNAREGION(9), 20000 + 1.2 - c.loss, 1e-9) << "people " << c.people;
+    }
+}
+
+TEST_F(RegionHealth, RationsAndTheFloorAtZero) {
+    settled(2, 1, 0);
+    GRACZ[1].MEDYCYNA = 100;
+    GRACZ[1].RACJEDLAPODDANYCH = 0.05;
+    EXPECT_NEAR(MEDYCYNAREGION(2), 100 - 55.7, 1e-9);
+    GRACZ[1].RACJEDLAPODDANYCH = 0.35;
+    EXPECT_NEAR(MEDYCYNAREGION(2), 102.1, 1e-9);
+    MAPA[2].ZANPOWIETRZA = 100000;   // - 700
+    EXPECT_EQ(MEDYCYNAREGION(2), 0.0);
+}
+
+}  // namespace
