@@ -485,4 +485,20 @@ TEST_F(ComputerTurn, ANationWipedOutByItsWarStopsItsMoves) {
     clearScriptedRandomOutputs();
 }
 
+// ---- The game's own screens behind the keys ----
+
+TEST_F(TurnLoop, KeysReachTheGamesOwnScreens) {
+    GRACZ[1].ODKRYCIA = 3.5;
+    con.pushKeys("1");
+    con.pushLine("");  // the expedition's report
+    con.pushKeys("2q");  // the region browser, left at once
+    con.pushKeys("0");
+    RYSUJSWIAT();
+    EXPECT_EQ(GRANICASWIATA, 3);
+    EXPECT_EQ(MAPA[3].NRGRACZA, 1);
+    EXPECT_EQ(GRACZ[1].ODKRYCIA, 0.5);
+    EXPECT_EQ(con.pendingKeys(), 0u);
+    EXPECT_EQ(con.row(39), "[1]- wyprawa     [2]- budowanie   [3]- wojna    [4]- pkt/rozwoj");
+}
+
 }  // namespace
