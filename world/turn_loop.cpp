@@ -176,13 +176,19 @@ void computerActions(const TurnServices& s) {
 }
 
 const TurnServices kGameServices = {
-    WYPRAWA, WYSWIETLSUROWCE, WOJNA,        HANDLUJPKT,    WYNAJDUJ,
-    GIELDASUROWCOW, POKAZUJSWIAT, WDGRACZA, MENUPANSTWAN, HELLP,
+    .expedition = WYPRAWA,
+    .regionBrowser = WYSWIETLSUROWCE,
+    .war = WOJNA,
+    .pointExchange = HANDLUJPKT,
+    .inventions = WYNAJDUJ,
+    .commodityExchange = GIELDASUROWCOW,
+    .worldOverview = POKAZUJSWIAT,
+    .playerData = WDGRACZA,
+    .statePanel = MENUPANSTWAN,
+    .help = HELLP,
 };
 
 }  // namespace
-
-const TurnServices& gameTurnServices() { return kGameServices; }
 
 WORD expeditionTries(double explorerPoints) {
     const long double third = static_cast<long double>(explorerPoints) / 3.0L;

@@ -16,9 +16,6 @@ struct TurnServices {
     void (*help)();               // HELLP
 };
 
-// The game's own screens and services.
-const TurnServices& gameTurnServices();
-
 // One turn of the current player I with the given services (RYSUJSWIAT uses the game's own).
 void playTurn(const TurnServices& services);
 
