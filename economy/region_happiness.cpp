@@ -9,8 +9,8 @@ namespace {
 // Counts as a nation's player number: a region without an owner has no nation behind it.
 bool isPlayer(BYTE n) { return n >= 1 && n <= 6; }
 
-long double buildingsHappiness(const DANEPOLA& r) {
-    long double s = 0.0L;
+// The building terms, each added in turn onto the running total S.
+long double addBuildings(long double s, const DANEPOLA& r) {
     s += r.TOTEMY / 5.0L;
     s += r.POMNIKI / 5.0L;
     s += r.PARKI / 3.0L;
@@ -59,7 +59,7 @@ double SZCZESCIEREGION(WORD NRM) {
     const int works = r.KANALIZACJA + r.KMIEJSKA + r.AUTOSTRADY + r.DROGI + r.ELEKTRYFIKACJA + r.METRO;
     s = static_cast<double>(s + 2.85L * works);
 
-    s = static_cast<double>(s + buildingsHappiness(r));
+    s = static_cast<double>(addBuildings(s, r));
 
     s = static_cast<double>(s + 5.5L * ILOSCBONUSOWPOLA(NRM));
 

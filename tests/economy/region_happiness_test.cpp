@@ -86,6 +86,34 @@ TEST_F(RegionHappiness, UnelectrifiedRegionPaysForTheViewersInventions) {
     EXPECT_NEAR(SZCZESCIEREGION(5), 7.5 + 2.85 + 10, 1e-9);
 }
 
+TEST_F(RegionHappiness, BuildingTermsAccumulateOntoTheRunningSum) {
+    // Each building term is added to the running total in extended precision, in the order
+    // of the table; summing the buildings apart first rounds differently for this region.
+    DANEPOLA& r = settled(13, 1, 1);
+    r.ZANPOWIETRZA = 16377;
+    r.DROGI = r.KANALIZACJA = r.KMIEJSKA = 1;
+    r.PARKI = 8;
+    r.MUZEA = 10;
+    r.BROWARY = 13;
+    r.WINNICE = 12;
+    r.WODAPOLA = 1.0;
+    r.OBSZARREGIONU = 165;  // supply meets the demand of these buildings
+    ASSERT_EQ(WODAREGION(13), WODAREGIONZAP(13));
+
+    double s = static_cast<double>(0.0L - 16377 / 500.0L);
+    s = static_cast<double>(s + 2.85L * 3);
+    long double sum = s;
+    sum += 8 / 3.0L;
+    sum += 8 * 1.0L;
+    sum += 10 / 3.5L;
+    sum += 13 / 2.2L;
+    sum += 12 / 2.7L;
+    s = static_cast<double>(sum);
+    const INT64 water = static_cast<INT64>(WODAREGION(13)) - static_cast<INT64>(WODAREGIONZAP(13));
+    s = static_cast<double>(s + 0.0265L * water);
+    EXPECT_EQ(SZCZESCIEREGION(13), s);
+}
+
 TEST_F(RegionHappiness, GarbageCostsOnlyAboveTheLandfills) {
     DANEPOLA& r = settled(3, 1, 10);
     r.WYSYPISKA = 2;
