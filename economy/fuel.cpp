@@ -2,9 +2,10 @@
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/fuel_accounting.h"
 #include "shell/game_state.h"
 
-LONGWORD PALIWOPROGNOZA(BYTE NRG) {
+LONGINT fuelDemand(BYTE NRG) {
     const DANEGRACZA& g = GRACZ[NRG];
     // Extended precision throughout; the population term takes its two factors in turn.
     const long double demand = static_cast<long double>(g.LUDNOSC) * 0.00015L * 0.0155L + 0.6L +
@@ -22,5 +23,7 @@ LONGWORD PALIWOPROGNOZA(BYTE NRG) {
     if (std::isnan(demand)) return 0;
     const long long r = roundHalfEven(demand);
     if (r < 0) return 0;
-    return static_cast<LONGWORD>(r > kTop ? kTop : r);
+    return static_cast<LONGINT>(r > kTop ? kTop : r);
 }
+
+LONGWORD PALIWOPROGNOZA(BYTE NRG) { return static_cast<LONGWORD>(fuelDemand(NRG)); }
