@@ -503,6 +503,51 @@ TEST_F(RegionCreation, DepositHitsAndTheirReserves) {
     EXPECT_EQ(MAPA[5].ZASROPY, 500.0);
 }
 
+TEST_F(RegionCreation, ScriptedWarmWetRegionTakesTheTropicalAndCropDrawsInOrder) {
+    // Plains, warm, sea access, many rivers, much rain, medium groundwater: soil 290.
+    setClimate(MAPA[5], 2, 5, 2, 6, 6, 5);
+    DrawScript s;
+    s.below(1000, 0).below(101, 0);             // area 1000, inaccessible 2
+    s.below64(300);                             // forest 300 x 2.2 = 660
+    s.below64(0).below(4, 0);                   // soil, water
+    s.below(12, 4).below(12, 11);               // berries (soil above 200), nothing
+    s.below(15, 1).below(15, 2).below(15, 5).below(15, 7).below(15, 8);  // coffee .. exotic trees
+    s.below(15, 5);                             // game
+    s.below(10, 5);                             // rubber
+    s.below(10, 3);                             // game again
+    s.below(17, 0).below(17, 3).below(17, 4).below(17, 7).below(17, 8).below(17, 11);  // cotton .. sugar cane
+    s.below(10, 6);                             // tea
+    s.below(10, 5);                             // spices: miss
+    s.below(10, 9);                             // silkworms
+    s.below(10, 6);                             // amber
+    s.below(7, 4);                              // fish from the sea: miss
+    s.below(6, 4);                              // fish from rivers: miss
+    s.below(8, 3);                              // llamas: miss
+    s.below(7, 1);                              // camels
+    s.below(7, 1);                              // donkeys
+    s.below(7, 2);                              // goats: miss
+    s.below(6, 1);                              // horses
+    s.below(6, 0);                              // elephants
+    s.below(7, 2);                              // ostriches: miss
+    s.below(6, 2);                              // cattle: miss
+    s.below(6, 0);                              // pigs
+    for (int k = 33; k <= 46; ++k) s.below(50, 49);  // no deposits
+    s.below(60, 4);                             // wonders of nature: miss
+    s.below(20, 3);                             // incense
+    drawDetails(s);
+    EXPECT_TRUE(tookExactlyTheScriptedDraws(ScriptedConsole::kDefaultSeed));
+
+    const DANEPOLA& r = MAPA[5];
+    EXPECT_EQ(r.TERENLESNY, 660);
+    EXPECT_EQ(r.OBSZARBUDOWY, 1000 - 2 - 660);
+    EXPECT_EQ(r.WARUNKIGLEBOWE, 290.0);
+    EXPECT_EQ(r.OBRONNOSC, 30.0);
+    EXPECT_EQ(r.MAXSTOCZNIE, 100);
+    EXPECT_EQ(r.MAXPORTY, 210);
+    EXPECT_EQ(bonusesOf(r), (std::set<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 25, 26,
+                                           28, 29, 32, 49}));
+}
+
 // ---- Many seeded regions ----
 
 bool bandGives(const BandRow& bands, int bandCount, int code) {
