@@ -94,6 +94,107 @@ TEST_F(NationStatisticsTest, NoTwoStatisticsReadTheSameField) {
     EXPECT_EQ(uses.size(), 144u);
 }
 
+// Each statistic reads the one region field it is named after: a settled region with only
+// that field set gives the statistic its value and leaves every other statistic as it was.
+TEST_F(NationStatisticsTest, EachStatisticReadsItsOwnField) {
+    using NS = NationStatistics;
+    using R = DANEPOLA;
+    struct Counter {
+        QWORDR NS::*stat;
+        WORD R::*field;
+    };
+    struct Reserve {
+        QWORDR NS::*stat;
+        double R::*field;
+    };
+    struct Amount {
+        QWORDR NS::*stat;
+        QWORD R::*field;
+    };
+    const Counter counters[] = {
+        {&NS::OBSZARGR, &R::OBSZARREGIONU}, {&NS::OBDOBUDOWY, &R::OBSZARBUDOWY},
+        {&NS::LASYL, &R::TERENLESNY}, {&NS::OBNIEDOSTGR, &R::OBSZARNIEDOSTEPNY},
+        {&NS::LCZ, &R::LESNICZOWKI}, {&NS::TAR, &R::TARTAKI}, {&NS::KOW, &R::KOPWEGLA},
+        {&NS::KOP, &R::KOPZELAZA}, {&NS::KOM, &R::KOPMIEDZI}, {&NS::KOO, &R::KOPOLOWIU},
+        {&NS::KOC, &R::KOPCYNY}, {&NS::KOY, &R::KOPCYNKU}, {&NS::KOS, &R::KOPSREBRA},
+        {&NS::KOZ, &R::KOPZLOTA}, {&NS::KOL, &R::KOPPLATYNY}, {&NS::KOD, &R::KOPKAMIENI},
+        {&NS::KOR, &R::KOPROPY}, {&NS::KOG, &R::KOPGAZU}, {&NS::KOU, &R::KOPURANU},
+        {&NS::MZZ, &R::KOPMZZ}, {&NS::FARM, &R::FARMY}, {&NS::GOS, &R::GOSPODARSTWA},
+        {&NS::FEB, &R::FEBYDLA}, {&NS::FEO, &R::FEOWIEC}, {&NS::CHL, &R::CHLEWY},
+        {&NS::FES, &R::FEOSLOW}, {&NS::FED, &R::FEDROBIU}, {&NS::FET, &R::FESTRUSI},
+        {&NS::FEL, &R::FELAM}, {&NS::FEW, &R::FEWIELBLADOW}, {&NS::FER, &R::FERENIFEROW},
+        {&NS::FEK, &R::FEKOZ}, {&NS::STA, &R::STADLINY}, {&NS::SPI, &R::SPICHLERZE},
+        {&NS::PLA, &R::PLAKAKAO}, {&NS::PLK, &R::PLAKAWY}, {&NS::PLC, &R::PLACYTRUSOW},
+        {&NS::PLN, &R::PLABANANOW}, {&NS::PLT, &R::PLATYTONIU}, {&NS::PLR, &R::PLATRZCINY},
+        {&NS::PLB, &R::PLABAWELNY}, {&NS::PLH, &R::PLAHERBATY}, {&NS::PLO, &R::PLAOLIWEK},
+        {&NS::PLU, &R::PLAKAUCZUKU}, {&NS::CHM, &R::MYSLIWI}, {&NS::CHT, &R::TRAPERZY},
+        {&NS::WIN, &R::WINNICE}, {&NS::BRO, &R::BROWARY}, {&NS::GOL, &R::GOZELNIE},
+        {&NS::RYB, &R::PRZYSTANRYBACKA}, {&NS::SAD, &R::SADY}, {&NS::SKG, &R::SKUPGRZYBOW},
+        {&NS::SKJ, &R::SKUPJAGOD}, {&NS::SKE, &R::SKUPJEDWABNIKOW}, {&NS::SKP, &R::SKUPPRZYPRAW},
+        {&NS::SKK, &R::SKUPKADZIDEL}, {&NS::SKB, &R::SKUPBARWNIKOW}, {&NS::STO, &R::STOCZNIE},
+        {&NS::POR, &R::PORTY}, {&NS::AVI, &R::FABAV}, {&NS::AGD, &R::FABAGD},
+        {&NS::CHE, &R::FABCHEMICZNE}, {&NS::SAM, &R::FABSAM}, {&NS::SLT, &R::ZAKLOT},
+        {&NS::RAK, &R::ZAKRAK}, {&NS::FSE, &R::FABSAME}, {&NS::HUT, &R::HUTY},
+        {&NS::RAF, &R::RAFINERIE}, {&NS::MAS, &R::FABMASZYN}, {&NS::TAB, &R::FABTABORU},
+        {&NS::DST, &R::STOLARZE}, {&NS::KOA, &R::KOWALE}, {&NS::KUN, &R::KUZNIE},
+        {&NS::MEB, &R::FABMEB}, {&NS::PAP, &R::FABPAPIERU}, {&NS::ODZ, &R::FABODZ},
+        {&NS::WKN, &R::FABWLOKIENNICZE}, {&NS::DRZ, &R::FABWDRZEWNEGO},
+        {&NS::PCS, &R::FABPROCESOROW}, {&NS::KMP, &R::FABKOMP}, {&NS::FCT, &R::FABFARMACEUTYCZNE},
+        {&NS::JUB, &R::JUBILERZY}, {&NS::GUM, &R::FABGUM}, {&NS::DOA, &R::DOMYARTYSTY},
+        {&NS::GAZ, &R::GAZOWNIE}, {&NS::BRA, &R::BIORAFINERIE}, {&NS::GEN, &R::GENERATORY},
+        {&NS::ELW, &R::ELWEG}, {&NS::ELO, &R::ELWOD}, {&NS::ELM, &R::ELWIATROWEMORSKIE},
+        {&NS::ELI, &R::ELWIA}, {&NS::ELY, &R::ELPLYWOWE}, {&NS::ELS, &R::ELSLO},
+        {&NS::ELA, &R::ELATO}, {&NS::NEL, &R::ELATO2}, {&NS::ELJ, &R::ELJADROWE},
+        {&NS::ELP, &R::ELPALIW}, {&NS::ELG, &R::ELGAZ}, {&NS::MAG, &R::MAGPALIWA},
+        {&NS::MAO, &R::MAGODPADOW}, {&NS::TOT, &R::TOTEMY}, {&NS::KAT, &R::KATEDRY},
+        {&NS::KCI, &R::KOSCIOLY}, {&NS::KLA, &R::KLASZTORY}, {&NS::KAP, &R::KAPLICE},
+        {&NS::UNI, &R::UNIWERSYTETY}, {&NS::SZK, &R::SZKOLY}, {&NS::BIB, &R::BIBLIOTEKI},
+        {&NS::MUZ, &R::MUZEA}, {&NS::TEA, &R::TEATRY}, {&NS::NIK, &R::POMNIKI},
+        {&NS::PAR, &R::PARKI}, {&NS::WES, &R::WMIASTECZKA}, {&NS::PKT, &R::PKTWIDOKOWE},
+        {&NS::RYN, &R::RYNKI}, {&NS::KAR, &R::KARCZMY}, {&NS::BAN, &R::BANKI},
+        {&NS::HOT, &R::HOTELE}, {&NS::SZP, &R::SZPITALE}, {&NS::KMS, &R::KOMISARIATY},
+        {&NS::REM, &R::REMIZY}, {&NS::KSZ, &R::KOSZARY}, {&NS::FORT, &R::FORTY},
+        {&NS::ZAM, &R::ZAMKI},
+    };
+    const Reserve reserves[] = {
+        {&NS::SMIECIGR, &R::SMIECI}, {&NS::ZANPOWGR, &R::ZANPOWIETRZA}, {&NS::GAZS, &R::ZASGAZU},
+        {&NS::ROPS, &R::ZASROPY}, {&NS::DIAS, &R::ZASKAMIENIE}, {&NS::MZZS, &R::ZASMZZ},
+        {&NS::GOLS, &R::ZASZLOTA}, {&NS::SRES, &R::ZASSREBRA}, {&NS::MIES, &R::ZASMIEDZI},
+        {&NS::OLOS, &R::ZASOLOWIU}, {&NS::WEGS, &R::ZASWEGLA}, {&NS::URAS, &R::ZASURANU},
+        {&NS::CYNKS, &R::ZASCYNKU}, {&NS::CYNAS, &R::ZASCYNY}, {&NS::PLAS, &R::ZASPLATYNY},
+        {&NS::ZELS, &R::ZASZELAZA},
+    };
+    const Amount amounts[] = {
+        {&NS::ZYWN, &R::ZYWNOSCSPICHLERZE}, {&NS::PALIWOMAG, &R::PALIWOMAGAZYNY},
+        {&NS::ODPADYMAG, &R::ODPADYMAGAZYNY},
+    };
+    players(2, 1);
+    DANEPOLA& region = addRegion(2, true);
+    const NationStatistics empty = gather();
+    const auto expectOnly = [&](QWORDR NS::*stat, QWORD value) {
+        const NationStatistics st = gather();
+        for (const StatisticRow& row : kStatisticRows) {
+            const QWORD expected = row.stat == stat ? value : (empty.*row.stat).ILE[2];
+            EXPECT_EQ((st.*row.stat).ILE[2], expected);
+        }
+    };
+    for (const Counter& c : counters) {
+        region.*c.field = 7;
+        expectOnly(c.stat, 7);
+        region.*c.field = 0;
+    }
+    for (const Reserve& c : reserves) {
+        region.*c.field = 6.5;
+        expectOnly(c.stat, 6);
+        region.*c.field = 0;
+    }
+    for (const Amount& c : amounts) {
+        region.*c.field = 5000000000u;
+        expectOnly(c.stat, 5000000000u);
+        region.*c.field = 0;
+    }
+}
+
 TEST_F(NationStatisticsTest, LandCountsEveryRegionWhileBuildingsCountOnlySettledOnes) {
     players(2, 1);
     DANEPOLA& capital = addRegion(1, true);
