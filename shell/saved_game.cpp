@@ -69,6 +69,7 @@ std::string loadFailureText(LoadFailure f, int error) {
     case LoadFailure::None: break;
     }
     if (error == EISDIR) return std::string("w miejscu pliku jest katalog"_cp);
+    if (error == 0) return std::string("to nie jest zwykły plik"_cp);
     return std::string("błąd odczytu nr "_cp) + std::to_string(error);
 }
 
@@ -79,11 +80,12 @@ std::string slotHeader(int slot) {
     std::error_code ec;
     fs::file_status st = fs::status(name, ec);
     if (st.type() == fs::file_type::not_found) return "(pusty)";
+    // Only a regular file is opened: opening a named pipe would wait for a writer.
     std::uintmax_t size = fs::is_regular_file(st) ? fs::file_size(name, ec) : 0;
+    if (ec || size < kSavedRecordSize) return "(plik nieczytelny)";
     unsigned char header[256];
     std::ifstream in(name, std::ios::binary);
-    if (ec || size < kSavedRecordSize || !in.read(reinterpret_cast<char*>(header), sizeof header))
-        return "(plik nieczytelny)";
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return "(plik nieczytelny)";
     std::string text(reinterpret_cast<const char*>(header + 1), header[0]);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 32) c = ' ';  // a damaged header must not move the cursor
@@ -94,14 +96,21 @@ int slotOf(char c) { return c - '0'; }
 
 // Reads the first record of a slot's file; a longer file is read up to one record.
 LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& error) {
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in the slot's place cannot hold the game; the check
+    // below refuses anything but a regular file.
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = errno;
         return error == ENOENT ? LoadFailure::Missing : LoadFailure::Unreadable;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+        ::close(fd);
+        return LoadFailure::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : 0;
         ::close(fd);
         return LoadFailure::Unreadable;
     }

@@ -22,7 +22,10 @@ bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     bool computer = slot > r.LICZBAGRACZY - r.LGK;
     if (computer ? (p.CCK < 1 || p.CCK > 4) : p.CCK != 0) return false;
     if (p.KODZYCIA > 2 || !isFlag(p.FIRSTTIMEW)) return false;
-    if (p.OSTWYNALAZEK >= OWYNALAZEK || p.WYNALAZEKGLOWNY >= OWYNALAZEK) return false;
+    // A purchase moves the window to the number of the invention bought, and a number past the
+    // catalogue can be bought too once the window reaches past it; every bought number is a row
+    // of the table of buyers.
+    if (p.OSTWYNALAZEK > kInventionRows || p.WYNALAZEKGLOWNY > kInventionRows) return false;
     if (p.STOLICA > r.GRANICASWIATA) return false;
     if (p.SLONIE > r.LICZBAGRACZY) return false;
     return true;

@@ -237,7 +237,7 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"invention name too long", [](REKORDRESZTY& r) { r.GRACZ[1].TWYNALAZKOW[15].NAZWAW.len = 36; }},
         {"capital outside the world", [](REKORDRESZTY& r) { r.GRACZ[1].STOLICA = 6; }},
         {"nation code 3", [](REKORDRESZTY& r) { r.GRACZ[2].KODZYCIA = 3; }},
-        {"invention past the catalogue", [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1068; }},
+        {"invention window past the table of buyers", [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 2001; }},
         {"place past the players", [](REKORDRESZTY& r) { r.GRACZ[2].SLONIE = 4; }},
         {"owner past the players", [](REKORDRESZTY& r) { r.MAPA[1].NRGRACZA = 4; }},
         {"owner of an unused region", [](REKORDRESZTY& r) { r.MAPA[3000].NRGRACZA = 9; }},
@@ -287,6 +287,34 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
         [](REKORDRESZTY& r) { r.GRACZ[2].IMIE = "Piętnaścieznaków"_cp; },
         [](REKORDRESZTY& r) { r.ROK = 0; r.ROKSTR = ""; },
         [](REKORDRESZTY& r) { r.JUZBYLI[1322] = 10; r.JUZBYLI[1] = 3; },
+        // The window moved past the catalogue's end by buying the slots beyond it.
+        [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1082; r.GRACZ[2].WYNALAZEKGLOWNY = 290; },
+        // Later years: a nation wiped out in war, a winner, dead regions, debts and unhappiness,
+        // the loop cursors as the quiz and the conquest phase leave them.
+        [](REKORDRESZTY& r) {
+            r.GRACZ[3].KODZYCIA = 2;
+            r.GRACZ[3].STOLICA = 0;
+            r.GRACZ[3].OBSZAR = 0;
+            r.GRACZ[3].LUDNOSC = 0;
+            r.GRACZ[1].KODZYCIA = 1;
+            r.GRACZ[2].SLONIE = 3;
+            r.GRACZ[2].ZLOTO = -12345.75;
+            r.GRACZ[2].WOJSKO = -0.5;
+            r.MAPA[3].NRGRACZA = 2;
+            r.MAPA[1].CONAPOLU = '&';
+            r.MAPA[1].OSADA = 0;
+            r.MAPA[4].CONAPOLU = '|';
+            r.MAPA[4].SZCZESCIE = -40.25;
+            r.MAPA[4].CVB = 0.0;
+            r.MAXTUR = 144;
+            r.RUNDA = 145;
+            r.NRLIDERA = 3;
+            r.JPOD = 4;
+            r.X = 3;
+            r.WYBOR = 9;
+            r.FWYBORKOMPA = 9;
+            r.CALYSWIATODKRYTY = 1;
+        },
     };
     int error = 0;
     ASSERT_TRUE(saveToSlot(1, error));

@@ -1,5 +1,6 @@
 // The save and load screens: the slot list, the prompts, the way back and the notices.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -47,12 +48,14 @@ TEST_F(SavedGameScreens, SlotListShowsEachFilesOwnHeaderOrANotice) {
     GRACZ[3].IMIE = "Inny";
     ASSERT_TRUE(saveToSlot(5, error));
     std::ofstream("zapis7.dat") << "krótki";
+    ASSERT_EQ(mkfifo("zapis8.dat", 0600), 0);
     fs::create_directory("zapis9.dat");
     WYSWIETLPLIKIZDANYMI();
     EXPECT_EQ(listRow(1), " <1> zapis1.dat    :(pusty)");
     EXPECT_EQ(listRow(2), " <2> zapis2.dat    :Velkar Świata/Ala/Bolesław/Komputer");
     EXPECT_EQ(listRow(5), " <5> zapis5.dat    :Velkar Świata/Ala/Bolesław/Inny");
     EXPECT_EQ(listRow(7), " <7> zapis7.dat    :(plik nieczytelny)");
+    EXPECT_EQ(listRow(8), " <8> zapis8.dat    :(plik nieczytelny)");
     EXPECT_EQ(listRow(9), " <9> zapis9.dat    :(plik nieczytelny)");
     EXPECT_EQ(backgroundAt(2, 2), 4);
     EXPECT_EQ(backgroundAt(78, 30), 4);
@@ -150,6 +153,8 @@ TEST_F(SavedGameScreens, BadSlotsRestoreNothingAndThePromptComesAgain) {
         std::vector<char> zeros(kSavedRecordSize, 0);
         std::ofstream("zapis3.dat", std::ios::binary).write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
     }
+    ASSERT_EQ(mkfifo("zapis5.dat", 0600), 0);
+    fs::create_directory("zapis6.dat");
     resetGameState();
     GRACZ[1].IMIE = "Przed";
     std::memcpy(static_cast<void*>(&stateBefore), &gameState.saved, sizeof stateBefore);
@@ -162,6 +167,8 @@ TEST_F(SavedGameScreens, BadSlotsRestoreNothingAndThePromptComesAgain) {
         {"4", "  Nie wczytano pliku zapis4.dat: brak pliku."},
         {"2", "  Nie wczytano pliku zapis2.dat: plik jest za krótki."},
         {"3", "  Nie wczytano pliku zapis3.dat: plik nie zawiera poprawnego zapisu gry."},
+        {"5", "  Nie wczytano pliku zapis5.dat: to nie jest zwykły plik."},
+        {"6", "  Nie wczytano pliku zapis6.dat: w miejscu pliku jest katalog."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
