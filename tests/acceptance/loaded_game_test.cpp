@@ -19,11 +19,11 @@ void scriptPhase(GameScript& g, char firstKey = ' ') {
     for (int year = 1; year < 4; ++year) g.enter().key(' ');
 }
 
-// Plays rounds 1..9 of 10 and ends the game with k in the phase after round 9, saving into
-// slot 1. Leaves the file in the current directory.
-void playAndSaveAfterRoundNine() {
+// Plays rounds 1..9 of a game of `rounds` and ends the game with k in the phase after round 9,
+// saving into slot 1. Leaves the file in the current directory.
+void playAndSaveAfterRoundNine(int rounds = 10) {
     GameScript g;
-    scriptCategory9(g, 10);
+    scriptCategory9(g, rounds);
     for (int round = 1; round <= 9; ++round) {
         g.pick();
         if (round % 3 == 0) scriptPhase(g, round == 9 ? 'k' : ' ');
@@ -118,6 +118,33 @@ TEST(LoadedGame, WithNoRoundLeftGoesStraightIntoTheContinuation) {
     EXPECT_EQ(IC, '3');
     EXPECT_TRUE(g.screenShows("Do Widzenia."));
     EXPECT_TRUE(g.screenShows(" Procent odkrytego Świata :"));
+}
+
+
+TEST(LoadedGame, TheLeaderCycleRestartsSoTheNextPhaseFollowsTheThirdRoundAfterTheLoad) {
+    ScopedTempDir dir;
+    playAndSaveAfterRoundNine(20);
+
+    GameScript g;
+    WORD roundAtPhase = 0;
+    LONGWORD yearAtPhase = 0;
+    g.key('l').line("1").picks(3);
+    g.step([&](GameScript& s) {
+        roundAtPhase = RUNDA;
+        yearAtPhase = ROK;
+        s.pushLine("");
+    });
+    g.key('k');
+    for (int year = 1; year < 4; ++year) g.enter().key(' ');
+    // Results, picked list, best, worst; no save; the farewell.
+    g.enter(4).line("n").enter();
+    EXPECT_EQ(g.run(), 0);
+    EXPECT_TRUE(g.allStepsUsed());
+    EXPECT_EQ(roundAtPhase, 12);
+    EXPECT_EQ(yearAtPhase, 13u);
+    EXPECT_EQ(ROK, 16u);
+    EXPECT_EQ(RUNDA, 12);
+    EXPECT_FALSE(g.screenShows("Do Widzenia."));
 }
 
 }  // namespace

@@ -50,14 +50,38 @@ TEST(ProgramEntry, StartPageHelpAndEndWithKey3) {
     // The help window starts at column 2, row 3; its line n is screen row n + 2.
     auto helpLine = [&](int n) { return help[n + 1]; };
     EXPECT_EQ(helpBackground, 2);
-    EXPECT_EQ(helpLine(1), "");
-    EXPECT_EQ(helpLine(2), "  Naciśnij Alt + Enter aby włączyć/wyłączyć pełny ekran.");
-    EXPECT_EQ(helpLine(4), "           Jak grać...");
-    EXPECT_EQ(helpLine(13), "   Kategoria >Velkary< to gra,w której wybieranie postaci daje");
-    EXPECT_EQ(helpLine(17), "   Powodzenia.");
-    EXPECT_EQ(helpLine(19), " " + cp852::toUtf8(kHelpCreditLine));
-    EXPECT_EQ(helpLine(21), " " + cp852::toUtf8(kHelpContactLine));
-    EXPECT_EQ(helpLine(24), "   [Enter] - powrót       [n] - co nowego");
+    // Each line is written from the window's first column; trailing blanks are not kept.
+    const std::string lines[25] = {
+        "",
+        "",
+        " Naciśnij Alt + Enter aby włączyć/wyłączyć pełny ekran.",
+        "",
+        "          Jak grać...",
+        "  Gra polega na wybieraniu najwybitniejszych ludzi w danej kategorii.",
+        "Na początku należy wybrać ilość graczy od 2 do 6. Następnie wybieramy",
+        "ilość graczy, którymi steruje komputer oraz ich poziom.",
+        "Poziomy są cztery tj. zielony,nowicjusz,zaawansowany i expert.",
+        "Następnym krokiem jest wybranie kategorii w jakiej chcemy zagrać",
+        "oraz ustalenie liczby tur do rozegrania.",
+        "  Wygrywa gracz,który zdobędzie najwięcej punktów.",
+        "",
+        "  Kategoria >Velkary< to gra,w której wybieranie postaci daje",
+        "bonusy do rozwoju cywilizacji i jest elementem pobocznym choś bardzo",
+        "ważnym zwłaszcza w początkowej fazie gry.",
+        "",
+        "  Powodzenia.",
+        "",
+        cp852::toUtf8(kHelpCreditLine),
+        "",
+        cp852::toUtf8(kHelpContactLine),
+        "",
+        "",
+        "  [Enter] - powrót       [n] - co nowego",
+    };
+    for (int n = 1; n <= 24; ++n)
+        EXPECT_EQ(helpLine(n), lines[n].empty() ? "" : " " + lines[n]) << "help line " << n;
+    // The window leaves the title row alone.
+    EXPECT_EQ(help[0], " Zantorelvicus   wersja 1.2 /74.1322.287/");
 
     // The farewell stands in the menu window, under its four lines, in blue.
     EXPECT_EQ(g.row(25), std::string(29, ' ') + "Do Widzenia.");

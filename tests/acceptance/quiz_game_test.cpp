@@ -1,4 +1,6 @@
 // Whole games through the scripted console, from the start page to the end of the process.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "shell/quiz.h"
@@ -227,6 +229,65 @@ TEST(QuizGame, KeyKInAConquestTurnEndsTheGameAfterThePhaseWithTheSaveOffer) {
     EXPECT_EQ(RUNDA, 3);
     EXPECT_EQ(ROK, 4u);
     EXPECT_EQ(SAVEMOZLIWY, 1);
+}
+
+
+TEST(QuizGame, NewGameQuestionsAndTheirAnswers) {
+    // Two human players in category 2; 4 rounds are asked again, 117 switch the list of the
+    // forgotten on; "x" is read again at the waiting question; yes to both questions.
+    GameScript g;
+    std::vector<std::string> questions;
+    g.key('1').lines({"2", "0", "Ala", "Ola", "2", "4", "117", "x", "t", "T"});
+    unsigned char colours = 0;  // of the first player's line
+    g.step([&](GameScript& s) {
+        questions = s.screenRows();
+        for (int y = 1; y <= 40; ++y)
+            if (questions[y - 1] == " gracz 1 : Ala") colours = s.cell(2, y).attr;
+        s.pushLine("");
+    });
+    g.line("0").thenEnterForever();
+    EXPECT_EQ(g.run(), 0);
+    EXPECT_TRUE(g.allStepsUsed());
+
+    const std::vector<std::string> expected = {
+        " gracz 1 : Ala",
+        " gracz 2 : Ola",
+        "",
+        "Kategoria : Uczeni i wynalazcy",
+        "",
+        "",
+        " Liczba tur do rozegrania : 145",
+        "",
+        " Ile tur rozegrać ?  (5 - 145)",
+        "4",
+        " Ile tur rozegrać ?  (5 - 145)",
+        "117",
+        "",
+        " Czy czekać po każdym graczu (komputerowym) na wciśnięcie \"Enter\" ?",
+        "    (T / tak  (wolniej)        N / nie  (szybciej)",
+        "                        (T/N)",
+        "x",
+        "t",
+        "",
+        "",
+        " Efekty dźwiękowe (na znak nowej tury i trafieniu wybitnej postaci) ?",
+        "  (T / tak     N / nie",
+        "T",
+        "",
+        "",
+        "",
+        " naciśnij Enter ...",
+    };
+    const auto at = std::search(questions.begin(), questions.end(), expected.begin(), expected.end());
+    EXPECT_NE(at, questions.end());
+    // The questions stand in the set-up's window, dark grey on blue.
+    EXPECT_EQ(colours, 1 * 16 + 8);
+
+    EXPECT_EQ(MAXTUR, 117);
+    EXPECT_EQ(DACZAPOMNIANYCH, 1);
+    EXPECT_EQ(CZYPYTACZAWSZE, 1);
+    EXPECT_EQ(DZWIEK, 1);
+    EXPECT_EQ(TYLKORAZPOSTAC, 1);
 }
 
 }  // namespace

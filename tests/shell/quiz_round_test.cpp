@@ -4,6 +4,7 @@
 #include "console/scripted_platform.h"
 #include "shell/game_state.h"
 #include "shell/quiz.h"
+#include "tests/shell/random_outputs.h"
 
 namespace {
 
@@ -197,6 +198,41 @@ TEST_F(QuizRound, ScreenOfAPick) {
     EXPECT_EQ(console.row(5 + 10).substr(21), " wybiera gracz Ala");
     EXPECT_EQ(console.row(5 + 11).substr(21), "     wybierz i naciśnij Enter");
     EXPECT_EQ(console.row(5 + 12).substr(21), " Wybór gracza nr 1 Ala ?");
+}
+
+
+TEST(QuizRoundDraw, NineCandidatesThenTheFirstPickerInThisOrder) {
+    resetGameState();
+    ScriptedConsole console;
+    LICZBAGRACZY = 2;
+    KATEGORIA = 1;
+    RUNDA = 2;
+    JUZBYLI[5] = kMarkDrawnNotTaken;  // drawn in an earlier round
+    JUZBYLI[6] = 1;                   // taken in an earlier round
+    // Slot 1: 5, 1185 (no person) and 6 are drawn again; slot 2: 100, now drawn, again.
+    const WORD draws[] = {5, 1185, 6, 100, 100, 200, 301, 302, 303, 304, 305, 306, 307};
+    for (WORD n : draws) scriptRandomOutputs({outputFor(MAXLUDZIE, n - 1u)});
+    scriptRandomOutputs({outputFor(2, 1)});  // player 2 starts
+    console.pushLine("0");                   // and ends the game at once
+    GRAJ();
+    EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
+    const WORD expected[10] = {0, 100, 200, 301, 302, 303, 304, 305, 306, 307};
+    for (int s = 1; s <= 9; ++s) {
+        EXPECT_EQ(JUZBYLIMAIN[s], expected[s]) << "slot " << s;
+        EXPECT_EQ(JUZBYLI[expected[s]], kMarkDrawnNotTaken) << "slot " << s;
+        SLAWA person{};
+        ASSERT_TRUE(PRZYPISZDANE(expected[s], person));
+        EXPECT_EQ(LUDZIE[s].NAZWA.view(), person.NAZWA.view()) << "slot " << s;
+        EXPECT_EQ(LUDZIE[s].RANGA, person.RANGA) << "slot " << s;
+    }
+    EXPECT_EQ(JUZBYLI[5], kMarkDrawnNotTaken);
+    EXPECT_EQ(JUZBYLI[6], 1);
+    EXPECT_EQ(JUZBYLI[1185], 0);
+    EXPECT_EQ(I, 2);
+    EXPECT_EQ(GRACZ[2].IRAZYZACZYNAL, 1);
+    EXPECT_EQ(GRACZ[1].IRAZYZACZYNAL, 0);
+    EXPECT_EQ(X, 1);
+    EXPECT_EQ(IC, '3');
 }
 
 }  // namespace
