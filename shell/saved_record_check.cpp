@@ -89,6 +89,14 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
         bool allowed = mark == 0 || (n <= MAXLUDZIE && (mark == kMarkDrawnNotTaken || mark <= r.LICZBAGRACZY));
         if (!allowed) return false;
     }
+    // Every round still to play draws nine persons never drawn before; a record that leaves
+    // fewer would make the draw of candidates search for ever. A real game never gets there.
+    if (r.RUNDA < r.MAXTUR) {
+        long free = 0;
+        for (int n = 1; n <= MAXLUDZIE; ++n)
+            if (r.JUZBYLI[n] == 0 && rosterHasPerson(static_cast<WORD>(n))) ++free;
+        if (free < 9L * (r.MAXTUR - r.RUNDA)) return false;
+    }
     for (WORD number : r.JUZBYLIMAIN)
         if (number > MAXLUDZIE) return false;
     for (const SLAWA& s : r.LUDZIE)

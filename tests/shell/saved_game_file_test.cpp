@@ -20,6 +20,16 @@
 
 namespace {
 
+// Marks every person of the roster as drawn except the first `undrawn` ones.
+void keepUndrawn(REKORDRESZTY& r, int undrawn) {
+    int left = undrawn;
+    for (int n = 1; n <= MAXLUDZIE; ++n) {
+        if (!rosterHasPerson(static_cast<WORD>(n))) continue;
+        if (left > 0) { r.JUZBYLI[n] = 0; --left; }
+        else r.JUZBYLI[n] = 10;
+    }
+}
+
 using Bytes = std::vector<unsigned char>;
 
 Bytes fileBytes(const std::string& name) {
@@ -255,6 +265,8 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"unknown person mark", [](REKORDRESZTY& r) { r.JUZBYLI[5] = 11; }},
         {"mark past the roster", [](REKORDRESZTY& r) { r.JUZBYLI[1323] = 10; }},
         {"candidate past the roster", [](REKORDRESZTY& r) { r.JUZBYLIMAIN[1] = 1323; }},
+        // 24 rounds left need 216 persons never drawn; leave 215.
+        {"too few persons left for the rounds", [](REKORDRESZTY& r) { keepUndrawn(r, 215); }},
         {"candidate name too long", [](REKORDRESZTY& r) { r.LUDZIE[30].NAZWA.len = 59; }},
         {"best name too long", [](REKORDRESZTY& r) { r.BEST[1].len = 59; }},
     };
@@ -287,6 +299,7 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
         [](REKORDRESZTY& r) { r.GRACZ[2].IMIE = "Piętnaścieznaków"_cp; },
         [](REKORDRESZTY& r) { r.ROK = 0; r.ROKSTR = ""; },
         [](REKORDRESZTY& r) { r.JUZBYLI[1322] = 10; r.JUZBYLI[1] = 3; },
+        [](REKORDRESZTY& r) { keepUndrawn(r, 216); },  // just enough for the 24 rounds left
         // The window moved past the catalogue's end by buying the slots beyond it.
         [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1082; r.GRACZ[2].WYNALAZEKGLOWNY = 290; },
         // Later years: a nation wiped out in war, a winner, dead regions, debts and unhappiness,
