@@ -15,13 +15,7 @@ namespace {
 class MeasuredTerminal {
 public:
     MeasuredTerminal() : out_(std::tmpfile()), in_(std::fopen("/dev/null", "r")) {
-        TerminalOptions options;
-        options.input = in_;
-        options.output = out_;
-        options.terminalType = "xterm-256color";
-        options.lines = ScreenModel::kHeight;
-        options.columns = ScreenModel::kWidth;
-        options.ownsProcess = false;
+        const TerminalOptions options = TerminalOptions::detached(in_, out_);
         terminal_ = std::make_unique<TerminalPlatform>(options);
         sent();
     }

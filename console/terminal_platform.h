@@ -14,6 +14,19 @@ struct TerminalOptions {
     // The whole program runs on this terminal: signal handlers that restore it, Ctrl+C as an
     // interrupt, sound. Off for measuring the output on a file.
     bool ownsProcess = true;
+
+    // A full-size xterm over the given streams that leaves the process alone: for measuring
+    // and testing what the terminal receives.
+    static TerminalOptions detached(std::FILE* in, std::FILE* out) {
+        TerminalOptions o;
+        o.input = in;
+        o.output = out;
+        o.terminalType = "xterm-256color";
+        o.lines = ScreenModel::kHeight;
+        o.columns = ScreenModel::kWidth;
+        o.ownsProcess = false;
+        return o;
+    }
 };
 
 class TerminalPlatform : public Platform {

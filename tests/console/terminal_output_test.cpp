@@ -20,13 +20,7 @@ protected:
         in = std::fopen("/dev/null", "r");
         ASSERT_NE(out, nullptr);
         ASSERT_NE(in, nullptr);
-        TerminalOptions options;
-        options.input = in;
-        options.output = out;
-        options.terminalType = "xterm-256color";
-        options.lines = ScreenModel::kHeight;
-        options.columns = ScreenModel::kWidth;
-        options.ownsProcess = false;
+        const TerminalOptions options = TerminalOptions::detached(in, out);
         terminal = std::make_unique<TerminalPlatform>(options);
         taken = size();
     }
@@ -123,13 +117,7 @@ protected:
         in = fdopen(fds[0], "r");
         writeEnd = fds[1];
         out = std::tmpfile();
-        TerminalOptions options;
-        options.input = in;
-        options.output = out;
-        options.terminalType = "xterm-256color";
-        options.lines = ScreenModel::kHeight;
-        options.columns = ScreenModel::kWidth;
-        options.ownsProcess = false;
+        const TerminalOptions options = TerminalOptions::detached(in, out);
         terminal = std::make_unique<TerminalPlatform>(options);
     }
     void TearDown() override {
