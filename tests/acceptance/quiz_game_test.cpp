@@ -210,6 +210,25 @@ TEST(QuizGame, Category9FiveRoundsRunsOneConquestPhaseAfterRoundThree) {
         for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(GRACZ[p].LIDERZY[slot].empty());
 }
 
+TEST(QuizGame, Category9NewGameOfThreePlayersShowsThreeCapitalsOnTheMap) {
+    GameScript g;
+    scriptSetup(g, {3, 0, {"Ala", "Bolek", "Celina"}, {}, 9, 5});
+    g.picks(9).enter();  // three rounds, then the first year's event report
+    std::vector<std::pair<unsigned char, int>> cells;
+    g.step([&](GameScript& s) {
+        for (int x = 1; x <= 4; ++x) cells.emplace_back(s.cell(x, 1).ch, (s.cell(x, 1).attr >> 4) & 7);
+        throw ProgramExit{99};  // seen what this test is about
+    });
+    EXPECT_EQ(g.run(), 99);
+    ASSERT_EQ(cells.size(), 4u);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(cells[p - 1].first, '*') << "cell " << p;
+        EXPECT_EQ(cells[p - 1].second, p) << "cell " << p;
+    }
+    EXPECT_EQ(cells[3].second, 0);  // no region beyond the three capitals
+    EXPECT_EQ(GRANICASWIATA, 3);
+}
+
 TEST(QuizGame, KeyKInAConquestTurnEndsTheGameAfterThePhaseWithTheSaveOffer) {
     GameScript g;
     scriptSetup(g, {2, 1, {"Ala"}, {"2"}, 9, 5});
