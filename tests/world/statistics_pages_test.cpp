@@ -84,6 +84,18 @@ protected:
             << "rank of player " << player << " at column " << rankCol << ", row " << row;
     }
 
+    // The shared grid of pages 4 and 5: blocks of six statistics, one row per player under a
+    // header row at `base`, each value at column 12j - 2 and its place at 12j + 7.
+    void expectGrid(const std::vector<std::pair<int, std::vector<Stat>>>& blocks) {
+        for (const auto& [base, stats] : blocks) {
+            for (int p = 1; p <= n; ++p) {
+                EXPECT_EQ(text(2, base + p, 5), "gr. " + std::to_string(p));
+                for (int j = 1; j <= static_cast<int>(stats.size()); ++j)
+                    expectValueAndRank(stats[j - 1], p, base + p, 12 * j - 2, 12 * j + 7);
+            }
+        }
+    }
+
     struct Column {
         Stat stat;
         int valueCol;
@@ -335,13 +347,7 @@ TEST_P(StatisticsPagesTest, Page4PlantationsOnTheSharedGrid) {
         {23, {&NS::RYB, &NS::SAD, &NS::WIN, &NS::BRO, &NS::GOL, &NS::STA}},
         {32, {&NS::SKJ, &NS::SKG, &NS::SKP, &NS::SKK, &NS::SKE, &NS::SKB}},
     };
-    for (const auto& [base, stats] : blocks) {
-        for (int p = 1; p <= n; ++p) {
-            EXPECT_EQ(text(2, base + p, 5), "gr. " + std::to_string(p));
-            for (int j = 1; j <= static_cast<int>(stats.size()); ++j)
-                expectValueAndRank(stats[j - 1], p, base + p, 12 * j - 2, 12 * j + 7);
-        }
-    }
+    expectGrid(blocks);
     if (n == 2) {
         for (int row = 9; row <= 14; ++row) EXPECT_EQ(con.row(row), "") << "row " << row;
     }
@@ -365,13 +371,7 @@ TEST_P(StatisticsPagesTest, Page5IndustryWithItsPromptOnTheBottomRow) {
         {32, {&NS::TAB, &NS::WKN, &NS::ODZ, &NS::GUM, &NS::JUB, &NS::DOA}},
         {41, {&NS::KOA, &NS::KUN, &NS::GAZ, &NS::RAF, &NS::BRA}},
     };
-    for (const auto& [base, stats] : blocks) {
-        for (int p = 1; p <= n; ++p) {
-            EXPECT_EQ(text(2, base + p, 5), "gr. " + std::to_string(p));
-            for (int j = 1; j <= static_cast<int>(stats.size()); ++j)
-                expectValueAndRank(stats[j - 1], p, base + p, 12 * j - 2, 12 * j + 7);
-        }
-    }
+    expectGrid(blocks);
     // The five-column block leaves the sixth column empty.
     EXPECT_EQ(text(70, 42, 10), "          ");
     EXPECT_EQ(text(56, 50, 7), "/enter/");
