@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "console/cp852.h"
 #include "console/screen_model.h"
@@ -114,6 +115,15 @@ long double randomReal();                      // [0, 1)
 void scriptRandomOutputs(std::initializer_list<std::uint32_t> outputs);
 void clearScriptedRandomOutputs();
 std::size_t scriptedRandomOutputsLeft();
+// Test hook: every draw made while the log is on, with its kind and bound, so a test can check
+// both the order of the draws and what each was drawn below.
+struct DrawRecord {
+    enum Kind : std::uint8_t { Below32, Below64, Real } kind;
+    std::int64_t bound;  // n of a draw below n; 0 for a real draw
+    bool operator==(const DrawRecord&) const = default;
+};
+void startDrawLog();                      // clears the log and starts recording
+std::vector<DrawRecord> takeDrawLog();    // the draws recorded so far; the log stops
 
 // ---- Record files ----
 // Writes one record; the old file is replaced only once the new one is complete.

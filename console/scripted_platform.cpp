@@ -61,11 +61,13 @@ ScriptedConsole::ScriptedConsole(std::uint32_t seed) : previous_(&::platform()) 
     setPlatform(this);
     screen().reset();
     clearScriptedRandomOutputs();
+    takeDrawLog();
     seedRandom(seed);
 }
 
 ScriptedConsole::~ScriptedConsole() {
     clearScriptedRandomOutputs();
+    takeDrawLog();
     screen().reset();
     setPlatform(previous_);
 }

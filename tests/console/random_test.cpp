@@ -82,3 +82,21 @@ TEST(Random, TheFixtureSeedsAFixedSequence) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(first[k], second[k]);
     EXPECT_EQ(first[0], static_cast<std::uint32_t>((3499211612ull * 1000000) >> 32));
 }
+
+TEST(Random, DrawLogRecordsKindAndBoundOfEveryDrawInOrder) {
+    ScriptedConsole con;
+    randomBelow(5);
+    startDrawLog();
+    randomBelow(11);
+    randomBelow64(1000);
+    randomReal();
+    randomBelow64(-3);
+    const std::vector<DrawRecord> expected{{DrawRecord::Below32, 11},
+                                           {DrawRecord::Below64, 1000},
+                                           {DrawRecord::Real, 0},
+                                           {DrawRecord::Below64, -3}};
+    EXPECT_EQ(takeDrawLog(), expected);
+    // Taking the log stops it.
+    randomBelow(7);
+    EXPECT_TRUE(takeDrawLog().empty());
+}
