@@ -37,3 +37,11 @@ double SZCZESCIEREGION(WORD NRM);
 // Health of a region, never below 0: the current player I's medicine and food ration, the
 // region's hospitals, pollution, sewers and water shortage.
 double MEDYCYNAREGION(WORD NRM);
+
+// The current player I's yearly demand of the fifteen raw materials, in his ...ZAP fields.
+void SUROWCEZAP();
+// Yearly electricity demand of a region: its buildings, the owner's trains and electric cars
+// as shares of his people living there, the current player's ecology and the year.
+LONGWORD PRADREGIONZAP(WORD NRM);
+// The year's garbage of a region, updated in its SMIECI.
+void OGARNIJSMIECI(WORD NRM);
