@@ -133,7 +133,7 @@ TEST_F(ChemistryCarsStage, CarFactoriesWorkTogetherAndPayByFuel) {
     g.MINISTERGOSPODARKI = 10;
     MAPA[1].FABSAM = 2;
     y.PROCENTENRG = 1;
-    y.PROCENTPALIWA = 0.5;
+    y.PROCENTPALIWA = 0.28;
     chemistryCarsSmeltersStage(y, 1);
     EXPECT_EQ(g.SAMOCHODY, 30u);
     EXPECT_EQ(g.ZELAZO, 0u);
@@ -142,8 +142,8 @@ TEST_F(ChemistryCarsStage, CarFactoriesWorkTogetherAndPayByFuel) {
     EXPECT_EQ(g.ZELAZOGOSP, 6u);
     EXPECT_EQ(g.OLOWGOSP, 2u);
     EXPECT_EQ(g.MIEDZGOSP, 2u);
-    EXPECT_DOUBLE_EQ(g.ROZWOJ, 3);     // round(0.5 + 1 + 1.2)
-    EXPECT_DOUBLE_EQ(g.ZLOTO, 3.1);    // (0.1 x 10 x 2 x 0.5 + 30) / 10
+    EXPECT_DOUBLE_EQ(g.ROZWOJ, 2);      // round(0.28 + 1 + 1.2)
+    EXPECT_DOUBLE_EQ(g.ZLOTO, 3.056);   // (0.1 x 10 x 2 x 0.28 + 30) / 10
     EXPECT_DOUBLE_EQ(MAPA[1].ZANPOWIETRZA, 16);
     EXPECT_EQ(row(1), "");
 }
@@ -155,7 +155,7 @@ TEST_F(ChemistryCarsStage, ElectricCarFactoriesWorkTogetherAndPayByElectricity) 
     g.MZZ = 4;
     g.MINISTERGOSPODARKI = 10;
     MAPA[1].FABSAME = 2;
-    y.PROCENTENRG = 0.5;
+    y.PROCENTENRG = 0.28;
     y.PROCENTPALIWA = 1;
     chemistryCarsSmeltersStage(y, 1);
     EXPECT_EQ(g.SAMELEKTRYCZNE, 30u);
@@ -165,8 +165,8 @@ TEST_F(ChemistryCarsStage, ElectricCarFactoriesWorkTogetherAndPayByElectricity) 
     EXPECT_EQ(g.ZELAZOGOSP, 6u);
     EXPECT_EQ(g.MIEDZGOSP, 4u);
     EXPECT_EQ(g.MZZGOSP, 4u);
-    EXPECT_DOUBLE_EQ(g.ROZWOJ, 3);     // round(0.5 + 1 + 1.2)
-    EXPECT_DOUBLE_EQ(g.ZLOTO, 3.56);   // (0.1 x 10 x 2 x 0.5 + 34.6) / 10
+    EXPECT_DOUBLE_EQ(g.ROZWOJ, 2);      // round(0.28 + 1 + 1.2)
+    EXPECT_DOUBLE_EQ(g.ZLOTO, 3.516);   // (0.1 x 10 x 2 x 0.28 + 34.6) / 10
     EXPECT_DOUBLE_EQ(MAPA[1].ZANPOWIETRZA, 12.24);
 }
 

@@ -175,6 +175,27 @@ TEST_F(FuelProductionStage, ARefineryShortOfOilIsCountedForAHumanPlayer) {
     EXPECT_EQ(cursorRow(), 2);
 }
 
+TEST_F(FuelProductionStage, ARefineryNeedsTwentyOil) {
+    nation().CCK = 0;
+    stores(1, 1, 0);
+    nation().ROPA = 19;
+    MAPA[1].RAFINERIE = 1;
+    fuelProductionStage(y, 1);
+    EXPECT_EQ(nation().ROPA, 19u);
+    EXPECT_EQ(nation().GAZ, 0u);
+    EXPECT_EQ(MAPA[1].PALIWOMAGAZYNY, 0u);
+    EXPECT_EQ(MAPA[1].ZANPOWIETRZA, 0);
+    EXPECT_EQ(row(1), " 1 : w tylu rafineriach zabrakło ropy /Śląsk Cieszyński/");
+
+    SetUp();
+    stores(1, 1, 0);
+    nation().ROPA = 20;
+    MAPA[1].RAFINERIE = 1;
+    fuelProductionStage(y, 1);
+    EXPECT_EQ(nation().ROPA, 0u);
+    EXPECT_EQ(MAPA[1].PALIWOMAGAZYNY, 16u);
+}
+
 TEST_F(FuelProductionStage, RefineriesWithoutRoomAreReportedToAHumanPlayer) {
     nation().CCK = 0;
     stores(1, 1, 990);

@@ -245,6 +245,26 @@ TEST_F(ShipyardStage, TheFallbackSpendsMetalsOnlyWithMoreThanFourWood) {
     }
 }
 
+TEST_F(ShipyardStage, TheFallbackBalanceIsScaledWithoutTheFullBuildsOne) {
+    struct Case {
+        WORD yards;
+        double electricity, fuel, balance;  // round(0.23 x S x E x F)
+    };
+    const Case cases[] = {{15, 1, 1, 3}, {30, 0.5, 1, 3}, {30, 0.5, 0.5, 2}, {2, 1, 1, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        stock(0, 0, 0);
+        nation().WYNALAZEKGLOWNY = 60;
+        MAPA[1].STOCZNIE = c.yards;
+        MAPA[1].ELEKTRYFIKACJA = 1;
+        y.PROCENTENRG = c.electricity;
+        y.PROCENTPALIWA = c.fuel;
+        DrawScript().below(5, 4).queue();
+        shipyardStage(y, 1);
+        EXPECT_DOUBLE_EQ(nation().ROZWOJ, c.balance) << c.yards << " " << c.electricity << " " << c.fuel;
+    }
+}
+
 TEST_F(ShipyardStage, WithoutShipyardsNothingHappens) {
     stock(100, 100, 100);
     nation().WYNALAZEKGLOWNY = 60;
