@@ -20,6 +20,7 @@ TEST_F(ChemistryCarsStage, RubberWorksEarnMoreWithTheRubberBonus) {
         {0, 1, 1, 1, 0.75, 0, 2},       // round(0.9) = 1
         {0, 1, 0.25, 1, 0.75, 0, 2},    // round(0.525) = 1
         {0, 1, 0.2, 0.5, 0.75, 0, 1},   // round(0.45) = 0
+        {0, 1, 0.19, 1, 0.75, 0, 1},    // round(0.495) = 0
     };
     for (const Case& c : cases) {
         SetUp();

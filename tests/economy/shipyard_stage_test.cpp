@@ -50,6 +50,8 @@ TEST_F(ShipyardStage, TheShipTypeFollowsTheEraAndElectrification) {
         EXPECT_EQ(g.STATKIPAROWCE, c.steam) << c.inventions << "/" << int(c.electrified);
         EXPECT_EQ(g.STATKINOWOCZESNE, c.modern) << c.inventions << "/" << int(c.electrified);
         EXPECT_DOUBLE_EQ(MAPA[2].ZANPOWIETRZA, 1.5 + 14.8);
+        // Every type with two yards and full staffing: 1 + round(2), round(2.2), round(2.4), round(2.46).
+        EXPECT_DOUBLE_EQ(g.ROZWOJ, 3) << c.inventions << "/" << int(c.electrified);
     }
 }
 
@@ -83,6 +85,13 @@ TEST_F(ShipyardStage, GalleysRoundHalvesToEvenAndTakeFiveWoodPerYard) {
 }
 
 TEST_F(ShipyardStage, GalleyYardsShortOfWoodBurnItAllAndBuildNothing) {
+    stock(15, 0, 0);
+    MAPA[1].STOCZNIE = 3;
+    shipyardStage(y, 1);
+    EXPECT_EQ(nation().DREWNO, 0u);
+    EXPECT_EQ(nation().STATKIGALERY, 4u);  // exactly enough wood
+
+    SetUp();
     stock(14, 50, 0);
     MAPA[1].STOCZNIE = 3;
     shipyardStage(y, 1);
@@ -110,6 +119,7 @@ TEST_F(ShipyardStage, SailingShipsAndSteamshipsSpendWhatIsOnHand) {
         // steamships: 6 wood and 9 iron for three
         {40, 6, 9, 0, 0, 9, 3, 1 + 4},      // 1.2 x 3 = 3.6 -> 4, whatever the staffing
         {40, 10, 8, 4, 0, 8, 0, 0},         // iron short
+        {40, 6, 8, 0, 0, 8, 0, 0},          // iron short, wood just enough
         {40, 5, 12, 0, 3, 9, 0, 0},         // wood short, iron there: 9 taken
         {40, 5, 8, 0, 0, 8, 0, 0},          // both short
     };
