@@ -524,3 +524,153 @@ TEST_F(ComputerExchange, LevelDecidesHowFarTheTargetDrawsReach) {
                                  below64(1226), below(9)}));
     }
 }
+
+namespace {
+
+// The sixteen fields by their keys, as the exchange's table names them.
+double DANEGRACZA::*fieldOfKey(char key) {
+    switch (key) {
+    case '1': return &DANEGRACZA::NAUKA;
+    case '2': return &DANEGRACZA::FILOZOFIA;
+    case '3': return &DANEGRACZA::WOJSKO;
+    case '4': return &DANEGRACZA::RELIGIA;
+    case '5': return &DANEGRACZA::ODKRYCIA;
+    case '6': return &DANEGRACZA::ROZWOJ;
+    case '7': return &DANEGRACZA::KULTURA;
+    case '8': return &DANEGRACZA::ZLOTO;
+    case 'q': return &DANEGRACZA::ROLNICTWO;
+    case 'w': return &DANEGRACZA::MEDYCYNA;
+    case 'e': return &DANEGRACZA::MINISTERRELIGI;
+    case 'r': return &DANEGRACZA::MINISTERWOJNY;
+    case 't': return &DANEGRACZA::MINISTERGOSPODARKI;
+    case 'y': return &DANEGRACZA::MINISTERNAUKI;
+    case 'u': return &DANEGRACZA::MINISTERFILOZOFI;
+    default: return &DANEGRACZA::MINISTERKULTURY;
+    }
+}
+
+}  // namespace
+
+TEST_F(ComputerExchange, TargetOfEveryDrawForTheHighestLevel) {
+    struct Case {
+        char source;
+        std::uint32_t bound;  // of the target draw
+        std::string_view targets;  // the target of draw 0, 1, 2, ...
+        bool wholeWorld;
+    };
+    const Case cases[] = {
+        {'2', 4, "uu55", false},
+        {'2', 4, "uu11", true},
+        {'4', 6, "eeqrr5", false},
+        {'4', 6, "eeqrr5", true},
+        {'5', 14, "qqwwrrtty11111", false},
+        {'6', 5, "ttt55", false},
+        {'7', 11, "iiqqweriy15", false},
+        {'7', 11, "iiqqweriy1i", true},
+        {'8', 16, "qqwwrrtty" "i5" "11111", false},
+        {'8', 16, "qqwwrrtty" "i1" "11111", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.targets.size(), c.bound);
+        for (std::uint32_t draw = 0; draw < c.bound; ++draw) {
+            const char expected = c.targets.at(draw);
+            SCOPED_TRACE(std::string(1, c.source) + " draw " + std::to_string(draw) + (c.wholeWorld ? " known" : ""));
+            SetUp();
+            DANEGRACZA& g = GRACZ[2];
+            g.CCK = 4;
+            CALYSWIATODKRYTY = c.wholeWorld ? 1 : 0;
+            g.*fieldOfKey(c.source) = 10000;
+            const DANEGRACZA before = g;
+            DrawScript s;
+            s.below(9, static_cast<std::uint32_t>(c.source - '0')).below(c.bound, draw).below64(10).below(9, 0);
+            run(s);
+            for (char key : std::string_view("12345678qwertyui")) {
+                const double was = before.*fieldOfKey(key);
+                const double now = g.*fieldOfKey(key);
+                if (key == c.source) EXPECT_EQ(now, was - 10);
+                else if (key == expected) EXPECT_GT(now, was) << key;
+                else EXPECT_EQ(now, was) << key;
+            }
+        }
+    }
+}
+
+TEST_F(ComputerExchange, RedrawsOfScienceAndEconomyTargets) {
+    // Science with MINISTERNAUKI above 10000: the redraw below 9.
+    const std::string_view scienceTargets = "yqqqwwwiy";
+    for (std::uint32_t draw = 0; draw < 9; ++draw) {
+        SCOPED_TRACE("science redraw " + std::to_string(draw));
+        SetUp();
+        DANEGRACZA& g = GRACZ[2];
+        g.NAUKA = 8000;
+        g.MINISTERNAUKI = 10000.5;
+        const DANEGRACZA before = g;
+        DrawScript s;
+        s.below(9, 1).below64(10).below(9, draw).below(9, 0);
+        run(s);
+        EXPECT_GT(g.*fieldOfKey(scienceTargets[draw]), before.*fieldOfKey(scienceTargets[draw]));
+    }
+    // Entrepreneurs with MINISTERGOSPODARKI above 8000 and the world known: the redraw below 4.
+    const std::string_view economyTargets = "tqqq";
+    for (std::uint32_t draw = 0; draw < 4; ++draw) {
+        SCOPED_TRACE("economy redraw " + std::to_string(draw));
+        SetUp();
+        DANEGRACZA& g = GRACZ[2];
+        CALYSWIATODKRYTY = 1;
+        g.ROZWOJ = 1000;
+        g.MINISTERGOSPODARKI = 8000.5;
+        const DANEGRACZA before = g;
+        DrawScript s;
+        s.below(9, 6).below64(10).below(4, draw).below(9, 0);
+        run(s);
+        EXPECT_GT(g.*fieldOfKey(economyTargets[draw]), before.*fieldOfKey(economyTargets[draw]));
+    }
+    // Treasury draw 7: economy below 10000, medicine from exactly 10000.
+    for (double economy : {9999.5, 10000.0}) {
+        SetUp();
+        DANEGRACZA& g = GRACZ[2];
+        g.ZLOTO = 2000;
+        g.MINISTERGOSPODARKI = economy;
+        DrawScript s;
+        s.below(9, 8).below(14, 7).below64(100).below(9, 0);
+        run(s);
+        if (economy < 10000) EXPECT_NEAR(g.MINISTERGOSPODARKI, economy + 0.96, 1e-9);
+        else EXPECT_NEAR(g.MEDYCYNA, 0.96, 1e-12);
+    }
+}
+
+TEST_F(ComputerExchange, AmountsAtTheLimitsAreStillDrawn) {
+    struct Case {
+        char source;
+        double balance;
+        std::int64_t bound;
+        std::uint32_t targetBound;  // 0: no target draw
+    };
+    const Case cases[] = {
+        {'2', 130000, 65000, 4}, {'3', 130000, 65000, 0}, {'4', 65050, 65000, 4},
+        {'5', 260000, 65000, 12}, {'6', 65000, 64999, 5}, {'7', 65000, 64999, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        SetUp();
+        GRACZ[2].*fieldOfKey(c.source) = c.balance;
+        DrawScript s;
+        s.below(9, static_cast<std::uint32_t>(c.source - '0'));
+        Draws expected{below(9)};
+        if (c.targetBound) {
+            s.below(c.targetBound, 0);
+            expected.push_back(below(c.targetBound));
+        }
+        s.below64(7).below(9, 0);
+        expected.push_back(below64(c.bound));
+        expected.push_back(below(9));
+        EXPECT_EQ(run(s), expected);
+        EXPECT_EQ(GRACZ[2].*fieldOfKey(c.source), c.balance - 7);
+    }
+    // Science: a quarter of 260000 for level 2 is exactly the limit.
+    SetUp();
+    GRACZ[2].NAUKA = 260000;
+    DrawScript s;
+    s.below(9, 1).below64(7).below(9, 0);
+    EXPECT_EQ(run(s), (Draws{below(9), below64(65000), below(9)}));
+}
