@@ -243,6 +243,6 @@ void POK(WORD NRM) {
         if (g == 2) writeLandfillCapacity(region);
         if (g + 1 < kGroups.size()) pageCheck();
     }
-    write("    <enter>    --- powrót ---");
+    write("    <enter>    --- powrót ---"_cp);
     readLine();
 }
