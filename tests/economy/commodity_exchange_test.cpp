@@ -177,6 +177,33 @@ TEST_F(CommodityExchange, EachBatchSizeSellsAndBuysWood) {
     }
 }
 
+// One unit bought, then two sold, on every row of the price list.
+TEST_F(CommodityExchange, EachRowTradesItsOwnCommodityAtItsPrices) {
+    struct Case {
+        QWORD* stock;
+        long double buy, sell;
+    } const cases[] = {
+        {&granary(), 0.4L, 0.35L}, {&g().DREWNO, 1.2L, 1.0L}, {&g().ZELAZO, 1.6L, 1.4L}, {&g().WEGIEL, 1.0L, 0.8L},
+        {&g().MIEDZ, 3.0L, 2.7L}, {&g().OLOW, 2.2L, 2.0L}, {&g().CYNA, 1.5L, 1.3L}, {&g().CYNK, 1.3L, 1.1L},
+        {&g().MZZ, 10.0L, 9.0L}, {&g().URAN, 5.0L, 3.5L}, {&g().SREBRO, 4.8L, 4.6L}, {&g().GOLD, 8.0L, 7.0L},
+        {&g().PLATYNA, 11.0L, 10.0L}, {&g().DIAMENTY, 16.0L, 14.0L}, {&g().ROPA, 7.0L, 6.0L},
+        {&g().GAZ, 6.0L, 5.0L},
+    };
+    MAPA[3].SPICHLERZE = 1;
+    for (int row = 1; row <= 16; ++row) {
+        const Case& c = cases[row - 1];
+        *c.stock = 10;
+        g().ZLOTO = 100;
+        trade(row, {'K'});
+        EXPECT_EQ(*c.stock, 11u) << row;
+        EXPECT_DOUBLE_EQ(g().ZLOTO, static_cast<double>(100 - c.buy)) << row;
+        g().ZLOTO = 100;
+        trade(row, {'M', 'M'});
+        EXPECT_EQ(*c.stock, 9u) << row;
+        EXPECT_DOUBLE_EQ(g().ZLOTO, static_cast<double>(100 + 2 * c.sell)) << row;
+    }
+}
+
 TEST_F(CommodityExchange, SalesNeedTheStockAndPurchasesTheMoney) {
     g().WEGIEL = 125;
     trade(4, {'s'});          // the whole stock
