@@ -99,8 +99,9 @@ void yearReport(YearContext& y) {
 }  // namespace
 
 void walkRegions(YearContext& y, const YearStages& s) {
-    const WORD last = GRANICASWIATA;
-    for (WORD c = 1; c <= last; ++c) {
+    const int last = GRANICASWIATA;
+    for (int n = 1; n <= last; ++n) {
+        const WORD c = static_cast<WORD>(n);
         C = c;
         y.PROCENTENRG = 1;
         if (MAPA[c].OSADA == 0) runStage(s.decay, y, c);
@@ -134,10 +135,10 @@ void walkRegions(YearContext& y, const YearStages& s) {
 
 void growYoungForests() {
     const bool human = GRACZ[I].CCK == 0;
-    const WORD last = GRANICASWIATA;
-    for (WORD c = 1; c <= last; ++c) {
-        C = c;
-        DANEPOLA& r = MAPA[c];
+    const int last = GRANICASWIATA;
+    for (int n = 1; n <= last; ++n) {
+        C = static_cast<WORD>(n);
+        DANEPOLA& r = MAPA[n];
         if (r.NRGRACZA != I) continue;
         for (WORD slot = 1; slot <= 1001; ++slot) {
             C1 = slot;

@@ -286,6 +286,7 @@ TEST_F(NationYear, YoungForestsOfOwnRegionsGrowAndMatureAfterAHundredYears) {
     MAPA[1].NAZWAREGIONU = "Gaj";
     MAPA[1].TERENLESNY = 65535;
     MAPA[1].MLODYLAS[500] = 101;
+    MAPA[1].MLODYLAS[501] = 65535;  // however it got there, it is past a hundred years
     MAPA[3].MLODYLAS[1] = 100;  // another nation's
     setWindow(1, 1, 80, 50);
     growYoungForests();
@@ -294,11 +295,13 @@ TEST_F(NationYear, YoungForestsOfOwnRegionsGrowAndMatureAfterAHundredYears) {
     EXPECT_EQ(MAPA[2].MLODYLAS[1001], 6);
     EXPECT_EQ(MAPA[2].TERENLESNY, 8);
     EXPECT_EQ(MAPA[1].MLODYLAS[500], 0);
+    EXPECT_EQ(MAPA[1].MLODYLAS[501], 0);
     EXPECT_EQ(MAPA[1].TERENLESNY, 65535);
     EXPECT_EQ(MAPA[3].MLODYLAS[1], 100);
     EXPECT_EQ(console_.row(1), " W Gaj młody las dorósł...");
-    EXPECT_EQ(console_.row(2), " W Puszcza młody las dorósł...");
-    EXPECT_EQ(console_.row(3), "");
+    EXPECT_EQ(console_.row(2), " W Gaj młody las dorósł...");
+    EXPECT_EQ(console_.row(3), " W Puszcza młody las dorósł...");
+    EXPECT_EQ(console_.row(4), "");
     EXPECT_EQ(C, 3);
     EXPECT_EQ(C1, 1001);
 }

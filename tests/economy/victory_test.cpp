@@ -232,4 +232,31 @@ TEST_F(Victory, TheStormNeverWritesTheBottomRightCell) {
     EXPECT_EQ(console_.cell(79, 50).attr, 1 * 16 + 2);
 }
 
+// Keeps column 40, its non-blank characters from top to bottom, at each of the banner's pauses.
+class BannerWatch : public ScriptedConsole {
+public:
+    void delay(unsigned ms) override {
+        if (ms == 1696 || ms == 1822 || ms == 1300) {
+            std::string column;
+            for (int y = 1; y <= 50; ++y)
+                if (screen().at(40, y).ch != ' ') column += static_cast<char>(screen().at(40, y).ch);
+            columns.push_back(cp852::toUtf8(column));
+        }
+        ScriptedConsole::delay(ms);
+    }
+    std::vector<std::string> columns;
+};
+
+TEST(Celebration, TheBannerRunsDownTheColumnTheBandLeft) {
+    resetGameState();
+    BannerWatch console;
+    console.pushLine("");
+    GRATULACJE();
+    ASSERT_EQ(console.columns.size(), 3u);
+    EXPECT_NE(console.columns[0].find("GRATULATIONS!!!"), std::string::npos) << console.columns[0];
+    EXPECT_NE(console.columns[1].find("WYGRAŁEŚ!!!"), std::string::npos) << console.columns[1];
+    EXPECT_NE(console.columns[2].find("DZIĘKIZAWYTRWAŁOŚĆ"), std::string::npos) << console.columns[2];
+    resetGameState();
+}
+
 }  // namespace
