@@ -190,6 +190,63 @@ TEST_F(NationYear, ADeadComputerNationsYearShowsAndReadsNothing) {
     EXPECT_EQ(NRRAPORTU, 3u);
 }
 
+TEST_F(NationYear, ALivingComputersYearShowsNothingButWearsAndTunesItsRation) {
+    GRACZ[1].CCK = 3;
+    GRACZ[1].RACJEDLAPODDANYCH = 0.2;
+    GRACZ[1].SAMOCHODY = 10;
+    YearStages stages = kYearStages;
+    stages.food = talliesOfTheYear;  // 900 food against a demand of 1000
+    fillScreen('x', 3);
+    const std::string before = screen().dump();
+    runNationYear(stages);
+    EXPECT_TRUE(console_.atReads.empty());
+    EXPECT_EQ(screen().dump(), before);
+    EXPECT_EQ(GRACZ[1].RACJEDLAPODDANYCH, 0.15);
+    EXPECT_EQ(GRACZ[1].SAMOCHODY, 8u);
+    EXPECT_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 100.0);
+}
+
+TEST_F(NationYear, VictoryComesAfterTheReportAndBeforeTheEventReport) {
+    GRACZ[2].SLONIE = 1;  // Olek won first
+    GRACZ[1].LUDNOSC = 1'000'000'001;
+    GRACZ[1].OBSZAR = 501;
+    GRACZ[1].WYNALAZEKGLOWNY = 288;
+    MAPA[2].PALIWOMAGAZYNY = 1'000'000;  // no fuel crisis
+    COSIEWYDAZYLO();
+    ASSERT_EQ(console_.atReads.size(), 2u);
+    EXPECT_EQ(GRACZ[1].SLONIE, 2u);
+    EXPECT_EQ(console_.at(0, 18), " Dochód roczny :  0.000 guldenów.");
+    EXPECT_EQ(console_.at(0, 19), "");
+    EXPECT_EQ(console_.at(0, 20), " gracz : Ala osiągnął warunki zwycięstwa !!!");
+    EXPECT_EQ(console_.at(0, 21), "  G R A T U L A C J E !  Wygrałeś.");
+    EXPECT_EQ(console_.at(1, 23), "");
+    EXPECT_EQ(console_.at(1, 24), "> rok 4 Olek zbudował port");
+
+    // The next year: the place, no wait.
+    console_.atReads.clear();
+    COSIEWYDAZYLO();
+    ASSERT_EQ(console_.atReads.size(), 1u);
+    EXPECT_EQ(console_.at(0, 19), " gracz Ala osiągnął warunki zwycięstwa jako 2");
+    EXPECT_EQ(console_.at(0, 20), "");
+    EXPECT_EQ(console_.at(0, 21), "> rok 4 Olek zbudował port");
+}
+
+TEST_F(NationYear, AComputerWinnerWaitsOnceWithoutAnyOtherOutput) {
+    GRACZ[1].CCK = 1;
+    GRACZ[1].LUDNOSC = 1'000'000'001;
+    GRACZ[1].OBSZAR = 501;
+    GRACZ[1].WYNALAZEKGLOWNY = 288;
+    setWindow(1, 1, 80, 50);
+    clearWindow();
+    COSIEWYDAZYLO();
+    ASSERT_EQ(console_.atReads.size(), 1u);
+    EXPECT_EQ(GRACZ[1].SLONIE, 1u);
+    EXPECT_EQ(console_.at(0, 1, 1), "");
+    EXPECT_EQ(console_.at(0, 2, 1), " gracz : Ala osiągnął warunki zwycięstwa !!!");
+    EXPECT_EQ(console_.at(0, 3, 1), "");
+    EXPECT_TRUE(console_.tones().empty());
+}
+
 // ---- Fuel ----
 
 class YearFuel : public NationYear {

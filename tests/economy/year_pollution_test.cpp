@@ -33,8 +33,14 @@ protected:
     YearContext y_;
 };
 
-// The region of the fixture: 100 + 1 (people) - 0.4 (ecology 0).
+// The region of the fixture: 100 + 1 (people) - 0.4 (ecology 0), besides its garbage.
 constexpr double kBaseline = 100.6;
+
+// The garbage terms of the region's garbage as the stage left it.
+double garbageTerms(const DANEPOLA& r) {
+    const double capacity = 3000.0 * r.NWYSYPISKA + 1000.0 * r.WYSYPISKA;
+    return 0.0035 * r.SMIECI + (r.SMIECI > capacity ? 0.02 * (r.SMIECI - capacity) : 0.0);
+}
 
 struct TermCase {
     const char* what;
@@ -45,21 +51,6 @@ struct TermCase {
 TEST_F(RegionPollution, EachTermOfTheYear) {
     const std::vector<TermCase> cases = {
         {"nothing more", [](DANEPOLA&, DANEGRACZA&) {}, 0},
-        {"garbage without landfills", [](DANEPOLA& r, DANEGRACZA&) { r.SMIECI = 1000; }, 3.5 + 20},
-        {"garbage within the landfills",
-         [](DANEPOLA& r, DANEGRACZA&) {
-             r.SMIECI = 5000;
-             r.WYSYPISKA = 2;
-             r.NWYSYPISKA = 1;
-         },
-         17.5},
-        {"garbage beyond the landfills",
-         [](DANEPOLA& r, DANEGRACZA&) {
-             r.SMIECI = 6000;
-             r.WYSYPISKA = 2;
-             r.NWYSYPISKA = 1;
-         },
-         21 + 20},
         {"aircraft of a nation of 4 regions",
          [](DANEPOLA&, DANEGRACZA& g) {
              g.SAMOLOTY = 100;
@@ -102,25 +93,50 @@ TEST_F(RegionPollution, EachTermOfTheYear) {
     for (const TermCase& k : cases) {
         SetUp();
         k.set(MAPA[3], GRACZ[1]);
-        EXPECT_NEAR(pollutionAfterStage(), kBaseline + k.change, 1e-9) << k.what;
+        const double after = pollutionAfterStage();
+        EXPECT_NEAR(after, kBaseline + garbageTerms(MAPA[3]) + k.change, 1e-9) << k.what;
     }
 }
 
-TEST_F(RegionPollution, ARegionBearsItsShareOfTheNationsTransport) {
-    GRACZ[1].SAMOCHODY = 40;
-    GRACZ[1].STATKIPAROWCE = 4;
-    GRACZ[1].STATKINOWOCZESNE = 5;
-    GRACZ[1].POCIAGI = 10;
-    MAPA[3].KOLEJ = 1;
-    const double half = pollutionAfterStage() - kBaseline;
+TEST_F(RegionPollution, GarbageBeyondTheLandfillsWeighsMore) {
+    // 2 landfills and 1 modern landfill hold 5000.
+    struct Case {
+        double before;
+        bool beyond;
+    };
+    for (const Case k : {Case{0, false}, Case{5000, false}, Case{7000, true}}) {
+        SetUp();
+        MAPA[3].SMIECI = k.before;
+        MAPA[3].WYSYPISKA = 2;
+        MAPA[3].NWYSYPISKA = 1;
+        const double after = pollutionAfterStage();
+        const double S = MAPA[3].SMIECI;  // updated by the region's garbage first
+        EXPECT_GT(S, 0.0);
+        EXPECT_EQ(S > 5000, k.beyond) << S;
+        const double expected = kBaseline + 0.0035 * S + (k.beyond ? 0.02 * (S - 5000) : 0.0);
+        EXPECT_NEAR(after, expected, 1e-9) << k.before;
+    }
+    // Without landfills all of it is beyond them.
     SetUp();
-    GRACZ[1].SAMOCHODY = 40;
-    GRACZ[1].STATKIPAROWCE = 4;
-    GRACZ[1].STATKINOWOCZESNE = 5;
-    GRACZ[1].POCIAGI = 10;
-    MAPA[3].KOLEJ = 1;
+    MAPA[3].SMIECI = 1000;
+    const double after = pollutionAfterStage();
+    EXPECT_NEAR(after, kBaseline + 0.0235 * MAPA[3].SMIECI, 1e-9);
+}
+
+TEST_F(RegionPollution, ARegionBearsItsShareOfTheNationsTransport) {
+    auto transport = [] {
+        GRACZ[1].SAMOCHODY = 40;
+        GRACZ[1].STATKIPAROWCE = 4;
+        GRACZ[1].STATKINOWOCZESNE = 5;
+        GRACZ[1].POCIAGI = 10;
+        MAPA[3].KOLEJ = 1;
+    };
+    transport();
+    const double half = pollutionAfterStage() - kBaseline - garbageTerms(MAPA[3]);
+    SetUp();
+    transport();
     GRACZ[1].LUDNOSC = 2000;  // the region holds the whole nation
-    const double whole = pollutionAfterStage() - kBaseline;
+    const double whole = pollutionAfterStage() - kBaseline - garbageTerms(MAPA[3]);
     EXPECT_NEAR(half, 10 + 6 + 5 + 1 + 6, 1e-9);
     EXPECT_NEAR(whole, 20 + 12 + 10 + 1 + 12, 1e-9);
 }
@@ -130,12 +146,15 @@ TEST_F(RegionPollution, NeverBelowZero) {
     EXPECT_EQ(pollutionAfterStage(), 0.0);
 }
 
-TEST_F(RegionPollution, NothingChangesWithoutPeopleInTheRegionOrTheNation) {
+TEST_F(RegionPollution, NothingChangesWithoutPeopleInTheRegionAndOnlyTheGarbageWithoutANation) {
     MAPA[3].LUDNOSCREGIONU = 0;
+    MAPA[3].SMIECI = 30;
     EXPECT_EQ(pollutionAfterStage(), 100.0);
+    EXPECT_EQ(MAPA[3].SMIECI, 30.0);
     SetUp();
     GRACZ[1].LUDNOSC = 0;
     EXPECT_EQ(pollutionAfterStage(), 100.0);
+    EXPECT_GT(MAPA[3].SMIECI, 0.0);  // the region's garbage was updated all the same
 }
 
 }  // namespace
