@@ -87,6 +87,7 @@ protected:
 TEST_F(NationYear, AHumansReportEventReportAndMap) {
     YearStages stages = kYearStages;
     stages.food = talliesOfTheYear;
+    setWindow(3, 3, 20, 20);  // whatever window the turn before left
     runNationYear(stages);
     ASSERT_EQ(console_.atReads.size(), 1u);  // only the event report waits
     const std::vector<std::string> expected = {
@@ -127,6 +128,9 @@ TEST_F(NationYear, AHumansReportEventReportAndMap) {
     EXPECT_EQ(backgroundAt(4, 1), 0);
     EXPECT_EQ(backgroundAt(1, 40), 7);
     EXPECT_EQ(backgroundAt(40, 40), 1);
+    EXPECT_EQ(backgroundAt(79, 49), 1);
+    EXPECT_EQ(backgroundAt(80, 49), 7);
+    EXPECT_EQ(backgroundAt(79, 50), 7);
     EXPECT_EQ(A, 20);
     EXPECT_EQ(C, 3);
     EXPECT_EQ(III, 3);
