@@ -179,6 +179,7 @@ TEST_F(FoodStage, HarvestBeforeAndAfterBonusAndWeather) {
         {5, 76, 2000, 10, 13}, // farm hands twice the people: round(11.5) = 12; 5 gatherers find 0
         {4, 76, 0, 10, 76},    // no farming yet: 70 from the wild, 76.09
         {11, 0, 0, 1, 39},     // the wild divided by 2.9: 15 + 24 = 39; 39.34
+        {10, 0, 0, 1, 86},     // not yet divided
     };
     for (const Case& c : cases) {
         resetGameState();
@@ -226,6 +227,13 @@ TEST_F(FoodStage, ModifiersFromTheBalanceAndTheRation) {
         {0.25, 0, 0, 11, 10, 1, 0, 0},
         {0.3, 0, 0, 12, 10, 1, 0, 0},      // births + 2
         {0.35, 0, 0, 12, 10, 1, 0, 0},
+        // Between the steps of the ration, where each threshold lies.
+        {0.055, 0, 0, 7, 12, 1, 0, 0},
+        {0.065, 0, 0, 8, 10, 1, 0, 0},
+        {0.115, 0, 0, 9, 10, 1, 0, 0},
+        {0.165, 0, 0, 10, 10, 1, 0, 0},
+        {0.215, 0, 0, 11, 10, 1, 0, 0},
+        {0.265, 0, 0, 12, 10, 1, 0, 0},
         // Short and covered by the granary: only the deficit counts.
         {0.2, 1000, 200, 9, 11, 0, 0, 1},
         {0.05, 1000, 50, 6, 13, 0, 0, 1},
@@ -235,6 +243,9 @@ TEST_F(FoodStage, ModifiersFromTheBalanceAndTheRation) {
         {0.1, 1000, 0, 7, 16, 0, 0, 1},
         {0.05, 1000, 0, 6, 19, 0, 0, 1},    // 6 more than without the famine
         {0.35, 1000, 0, 11, 13, 0, 0, 1},
+        {0.065, 1000, 0, 7, 16, 0, 0, 1},   // famine steps between the ration's
+        {0.145, 1000, 0, 8, 15, 0, 0, 1},
+        {0.195, 1000, 0, 9, 14, 0, 0, 1},
     };
     for (const Case& c : cases) {
         GRACZ[1].RACJEDLAPODDANYCH = c.ration;
@@ -267,6 +278,7 @@ TEST_F(FoodStage, SurplusGoesToTheOwnGranaryThenTheCapital) {
     const Case cases[] = {
         {4, 2, 0, 2, 500, 300, 500, 0},         // all fits at home
         {4, 2, 1700, 2, 500, 2000, 500, 0},     // exactly fits
+        {4, 2, 2000, 2, 500, 2000, 800, 300},   // full already: all goes on
         {4, 2, 1900, 2, 500, 2000, 700, 200},   // 200 go on to the capital
         {3, 2, 1900, 2, 500, 2000, 500, 200},   // before the 4th invention they stay unstored
         {4, 2, 1900, 2, 900, 2000, 1000, 200},  // the capital keeps what fits
@@ -348,6 +360,14 @@ TEST_F(FoodShortfall, FamineOnlyWhereAllStoresFallShort) {
     runWithWeather(3, 4);
     EXPECT_EQ(granaries(), (std::vector<QWORD>{0, 0, 0, 0, 1000}));
     EXPECT_EQ(year.BONUSZMARLI, 13);  // 1 for the deficit, 2 for the famine
+}
+
+TEST_F(FoodShortfall, TheScanReachesTheLastRegionOfTheWorld) {
+    MAPA[4].ZYWNOSCSPICHLERZE = 19;
+    settled(6, 1, 0).ZYWNOSCSPICHLERZE = 1;
+    runWithWeather(3, 4);
+    EXPECT_EQ(MAPA[6].ZYWNOSCSPICHLERZE, 0u);
+    EXPECT_EQ(year.BONUSZMARLI, 11);  // just fed
 }
 
 TEST_F(FoodShortfall, ACapitalOfAnotherNationGivesNothing) {

@@ -168,6 +168,38 @@ TEST_F(PopulationStage, ModifiersFromTerritoryReligionAndWater) {
     }
 }
 
+// Every step of water shortage, at its boundary: Q = 10000, S = Q - t and Q - t - 1 for each
+// threshold t of the deaths; the births count below Q, Q - 1000, Q - 2000 and half of Q.
+TEST_F(PopulationStage, WaterShortageStepsAtTheirBoundaries) {
+    const INT64 deathSteps[] = {0, 100, 500, 1000, 2000, 3000, 4000, 5000, 6000, 7000};
+    const INT64 birthSteps[] = {0, 1000, 2000};
+    for (INT64 t : deathSteps) {
+        for (INT64 supply : {10000 - t, 10000 - t - 1}) {
+            int deaths = 10, births = 9;  // births after the religion step
+            for (INT64 u : deathSteps)
+                if (supply < 10000 - u) ++deaths;
+            for (INT64 u : birthSteps)
+                if (supply < 10000 - u) --births;
+            if (supply < 5000) {
+                deaths += 5;
+                --births;
+            }
+            settled(3, 1, 500000).OBSZARREGIONU = static_cast<WORD>(supply);
+            year = YearContext{};
+            run(3, 10, 10);
+            EXPECT_EQ(year.BONUSZMARLI, deaths) << supply;
+            EXPECT_EQ(year.BONUSURODZEN, births) << supply;
+        }
+    }
+}
+
+TEST_F(PopulationStage, DeathModifierStopsAtItsTop) {
+    GRACZ[1].CCK = 1;  // at such a modifier the region dies out; a computer reads no line then
+    settled(3, 1, 500000).OBSZARREGIONU = 0;  // + 15
+    run(3, 10, 250);
+    EXPECT_EQ(year.BONUSZMARLI, 255);
+}
+
 // A death modifier far above what a year gives leaves the capped band [0.936, 0.93] inverted,
 // or [0.995, 0.93]; it is widened to 0.05 above its low end, so that a draw can fall in it.
 TEST_F(PopulationStage, InvertedDeathBandIsWidenedUpwards) {
@@ -256,6 +288,11 @@ TEST_F(DwindlingCapital, OnlyACapitalBelow51InANationOfSeveralRegions) {
         EXPECT_EQ(year.PATRIOCI, 0u);
     }
     EXPECT_EQ(screenText(1, 1, 80), "");
+
+    MAPA[2].LUDNOSCREGIONU = 50;
+    GRACZ[1].STOLICA = 2;
+    run(2, 10, 10);
+    EXPECT_EQ(people()[2], 979);
 }
 
 // The people sent to the capital are news for the capital's step only: the next region of the
@@ -428,6 +465,7 @@ TEST_F(Extinction, AComputersNewCapitalGetsAGranaryWhereThereIsRoom) {
         {2, 5, 0, 4, 1},
         {2, 1, 7, 0, 8},
         {2, 0, 0, 0, 0},            // no land left
+        {2, 5, 65534, 4, 65535},
         {2, 5, 65535, 5, 65535},    // the count is full: no granary, no land taken
         {0, 5, 0, 5, 0},            // a human's capital gets none
     };
