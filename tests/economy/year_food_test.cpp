@@ -177,6 +177,7 @@ TEST_F(FoodStage, HarvestBeforeAndAfterBonusAndWeather) {
         {5, 0, 0, 10, 92},     // 85 * 10 / 115 + 85 = 92.39
         {5, 76, 0, 10, 101},   // 15 + round(7.5) = 23; + 70 = 93; 93 * 10 / 115 + 93 = 101.09
         {5, 76, 2000, 10, 13}, // farm hands twice the people: round(11.5) = 12; 5 gatherers find 0
+        {5, 76, 500, 10, 82},  // fewer farm hands than people: 23; 750 gatherers find 52; 81.52
         {4, 76, 0, 10, 76},    // no farming yet: 70 from the wild, 76.09
         {11, 0, 0, 1, 39},     // the wild divided by 2.9: 15 + 24 = 39; 39.34
         {10, 0, 0, 1, 86},     // not yet divided

@@ -407,6 +407,29 @@ TEST_F(Extinction, TheLastPeopleOfANationDieOfHunger) {
     }
 }
 
+TEST_F(Extinction, ANationOfTenLivesOn) {
+    // Region 1, the capital of 12, dies out; region 2 is settled.
+    struct Case {
+        INT64 nation;
+        INT64 left;
+        BYTE dead;
+        WORD capital;
+    };
+    for (const Case& c : {Case{22, 10, 0, 2}, Case{21, 0, 1, 0}, Case{12, 0, 1, 0}, Case{5, 0, 1, 0}}) {
+        GRACZ[1].CCK = 3;
+        GRACZ[1].KODZYCIA = 0;
+        GRACZ[1].STOLICA = 1;
+        GRACZ[1].LUDNOSC = c.nation;
+        settled(1, 1, 12);
+        settled(2, 1, 5).CONAPOLU = ' ';
+        year = YearContext{};
+        runTwelve(1, 0.25L);
+        EXPECT_EQ(GRACZ[1].LUDNOSC, c.left) << c.nation;
+        EXPECT_EQ(GRACZ[1].KODZYCIA, c.dead) << c.nation;
+        EXPECT_EQ(GRACZ[1].STOLICA, c.capital) << c.nation;
+    }
+}
+
 TEST_F(Extinction, ADeadCapitalIsSucceededByTheNextSettledRegion) {
     // Region 3, the capital, dies out; the nation keeps 88 people elsewhere. Other regions hold
     // 50 people, too few to support a dwindling capital.
@@ -463,6 +486,7 @@ TEST_F(Extinction, AComputersNewCapitalGetsAGranaryWhereThereIsRoom) {
     };
     const Case cases[] = {
         {2, 5, 0, 4, 1},
+        {1, 5, 0, 4, 1},
         {2, 1, 7, 0, 8},
         {2, 0, 0, 0, 0},            // no land left
         {2, 5, 65534, 4, 65535},
