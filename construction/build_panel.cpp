@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "construction/building_rules.h"
 #include "construction/computer_policy.h"
 #include "construction/construction.h"
 #include "construction/construction_cases.h"
@@ -118,9 +117,7 @@ void runCommand(WORD& NRM, std::string_view CB) {
     else if (CB == "REN") rename(NRM);
     else if (CB == "REP") remark(NRM);
     else if (CB == "POK") POK(NRM);
-    else if (applyOneOffWork(NRM, CB)) return;
-    else if (applyLandWork(NRM, CB)) return;
-    else applyKindCommand(NRM, CB);
+    else applyConstructionCommand(NRM, CB);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Land works of a region (planting and removing young forest, clearing forest) and its early
-// rural and harbour buildings. Planting and clearing follow steps of their own; the farm,
-// totem, sawmill, farmstead, shipyard and port follow the common build and demolish rule, and
-// the shipyard and port tell a human when the region has no place left for them.
+// Land works of a region: planting and removing young forest and clearing forest, which follow
+// steps of their own; and the lines by which the shipyard and the port (counted kinds built by
+// the common rule) tell a human that the region has no place left for them.
 #include <limits>
 #include <string_view>
 
@@ -91,109 +90,14 @@ void clearForest(WORD NRM) {
     if (human()) writeLn(" Wykarczowano 1 las..."_cp);
 }
 
-// ---- Farm, totem, sawmill, farmstead, shipyard, port ----
-
-enum class Slot { None, Shipyard, Port };
-
-struct Jobs {
-    INT64 DANEPOLA::*group;
-    INT64 count;
-};
-
-struct LandKind {
-    std::string_view key;
-    WORD DANEPOLA::*counter;
-    WORD gold;
-    WORD land;
-    int inventionsAbove;  // the build needs WYNALAZEKGLOWNY above it; -1: no test
-    Slot slot;
-    Jobs jobs[2];
-    std::string_view built;
-    std::string_view demolished;
-    std::string_view noSlotLeft;
-};
-
-constexpr LandKind kKinds[] = {
-    {"FAR", &DANEPOLA::FARMY,        30,  2, 15,          Slot::None,
-     {{&DANEPOLA::LUDNOSCROLNICTWO, 10}, {}},
-     " Zbudowano nową farmę !!!"_cp, "  1 Farma zlikwidowana..."_cp, ""},
-    {"TOT", &DANEPOLA::TOTEMY,       5,   0, -1,          Slot::None,
-     {{&DANEPOLA::LUDNOSCRELIGIA, 1}, {}},
-     " Zbudowano nowy Totem !!!"_cp, "  1 Totem zlikwidowany..."_cp, ""},
-    {"TAR", &DANEPOLA::TARTAKI,      50,  1, ERAKAMIENIA, Slot::None,
-     {{&DANEPOLA::LUDNOSCPRZEMYSL, 20}, {}},
-     " Zbudowano nowy tartak !!!"_cp, "  1 tartak zlikwidowany..."_cp, ""},
-    {"GOS", &DANEPOLA::GOSPODARSTWA, 20,  1, 10,          Slot::None,
-     {{&DANEPOLA::LUDNOSCROLNICTWO, 5}, {}},
-     " Zbudowano nowe gospodarstwo !!!"_cp, "  1 gospodarstwo zlikwidowano..."_cp, ""},
-    {"STO", &DANEPOLA::STOCZNIE,     150, 2, ERAKAMIENIA, Slot::Shipyard,
-     {{&DANEPOLA::LUDNOSCPRZEMYSL, 300}, {}},
-     " Zbudowano nową stocznie !!!"_cp, "  1 Stocznia zlikwidowana..."_cp,
-     "  Maksymalna ilosc stoczni w tym regionie... "_cp},
-    {"POR", &DANEPOLA::PORTY,        110, 2, ERAKAMIENIA, Slot::Port,
-     {{&DANEPOLA::LUDNOSCPRZEMYSL, 100}, {&DANEPOLA::LUDNOSCBIUROKRACJA, 20}},
-     " Zbudowano nowy port !!!"_cp, "  1 Port zlikwidowany..."_cp,
-     "  Maksymalna ilość portów w tym regionie... "_cp},
-};
-
-unsigned freeSlots(const DANEPOLA& region, Slot slot) {
-    switch (slot) {
-    case Slot::Shipyard: return region.MAXSTOCZNIE;
-    case Slot::Port: return region.MAXPORTY;
-    case Slot::None: break;
-    }
-    return 1;
-}
-
-void takeSlot(DANEPOLA& region, Slot slot) {
-    if (slot == Slot::Shipyard) --region.MAXSTOCZNIE;
-    if (slot == Slot::Port) --region.MAXPORTY;
-}
-
-void giveSlotBack(DANEPOLA& region, Slot slot) {
-    if (slot == Slot::Shipyard && region.MAXSTOCZNIE < std::numeric_limits<BYTE>::max()) ++region.MAXSTOCZNIE;
-    if (slot == Slot::Port && region.MAXPORTY < std::numeric_limits<WORD>::max()) ++region.MAXPORTY;
-}
-
-bool buildKind(WORD NRM, const LandKind& kind) {
-    DANEPOLA& region = MAPA[NRM];
-    DANEGRACZA& nation = GRACZ[I];
-    WORD& counter = region.*kind.counter;
-    if (nation.ZLOTO < kind.gold) return false;
-    if (kind.land > 0 && region.OBSZARBUDOWY < kind.land) return false;
-    if (kind.inventionsAbove >= 0 && !(nation.WYNALAZEKGLOWNY > kind.inventionsAbove)) return false;
-    if (freeSlots(region, kind.slot) == 0) return false;
-    if (counter == std::numeric_limits<WORD>::max()) return false;
-
-    ++counter;
-    nation.ZLOTO -= kind.gold;
-    region.OBSZARBUDOWY = static_cast<WORD>(region.OBSZARBUDOWY - kind.land);
-    for (const Jobs& j : kind.jobs)
-        if (j.group) region.*j.group += j.count;
-    takeSlot(region, kind.slot);
-    if (human()) writeLn(kind.built);
-    return true;
-}
-
-void demolishKind(WORD NRM, const LandKind& kind) {
-    DANEPOLA& region = MAPA[NRM];
-    WORD& counter = region.*kind.counter;
-    if (counter == 0) return;
-    --counter;
-    addSaturating(region.OBSZARBUDOWY, kind.land);
-    // As with every demolition, no workforce group is taken below 0.
-    for (const Jobs& j : kind.jobs)
-        if (j.group) region.*j.group = region.*j.group > j.count ? region.*j.group - j.count : 0;
-    giveSlotBack(region, kind.slot);
-    if (human()) writeLn(kind.demolished);
-}
+// ---- The harbours' limit lines ----
 
 // Shown after a shipyard or port build that did not happen, when the region has no place left.
-void showNoSlotLeft(WORD NRM, const LandKind& kind) {
-    if (kind.slot == Slot::None || freeSlots(MAPA[NRM], kind.slot) != 0 || !human()) return;
+void showNoPlaceLeft(std::string_view line) {
+    if (!human()) return;
     textColor(15);
     writeLn();
-    writeLn(kind.noSlotLeft);
+    writeLn(line);
     textColor(7);
     delayMs(225);
 }
@@ -201,28 +105,16 @@ void showNoSlotLeft(WORD NRM, const LandKind& kind) {
 }  // namespace
 
 bool applyLandWork(WORD NRM, std::string_view command) {
-    if (command == "POS") {
-        plantForest(NRM);
-        return true;
-    }
-    if (command == "POS-") {
-        removeYoungForest(NRM);
-        return true;
-    }
-    if (command == "WYP") {
-        clearForest(NRM);
-        return true;
-    }
-    for (const LandKind& kind : kKinds) {
-        if (command == kind.key) {
-            if (!buildKind(NRM, kind)) showNoSlotLeft(NRM, kind);
-            return true;
-        }
-        if (command.size() == kind.key.size() + 1 && command.substr(0, kind.key.size()) == kind.key &&
-            command.back() == '-') {
-            demolishKind(NRM, kind);
-            return true;
-        }
-    }
-    return false;
+    if (command == "POS") plantForest(NRM);
+    else if (command == "POS-") removeYoungForest(NRM);
+    else if (command == "WYP") clearForest(NRM);
+    else return false;
+    return true;
+}
+
+void showHarbourLimit(WORD NRM, std::string_view command) {
+    if (command == "STO" && MAPA[NRM].MAXSTOCZNIE == 0)
+        showNoPlaceLeft("  Maksymalna ilosc stoczni w tym regionie... "_cp);
+    else if (command == "POR" && MAPA[NRM].MAXPORTY == 0)
+        showNoPlaceLeft("  Maksymalna ilość portów w tym regionie... "_cp);
 }

@@ -147,7 +147,8 @@ TEST_F(LandWorks, ComputerIsRefusedWithoutAnyOutput) {
     MAPA[2].WARUNKIGLEBOWE = 20;
     fillAllSlots();
     EXPECT_TRUE(applyLandWork(2, "POS"));
-    EXPECT_TRUE(applyLandWork(2, "STO"));
+    applyConstructionCommand(2, "STO");
+    applyConstructionCommand(2, "POR");
     MAPA[2].MLODYLAS[7] = 0;
     MAPA[2].WARUNKIGLEBOWE = 101;
     EXPECT_TRUE(applyLandWork(2, "POS"));
@@ -212,12 +213,6 @@ TEST_F(LandWorks, LandGivenBackStopsAt65535) {
     EXPECT_TRUE(applyLandWork(2, "WYP"));
     EXPECT_EQ(MAPA[2].TERENLESNY, 0);
     EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 65535);
-
-    MAPA[2].FARMY = 1;
-    MAPA[2].OBSZARBUDOWY = 65534;
-    EXPECT_TRUE(applyLandWork(2, "FAR-"));
-    EXPECT_EQ(MAPA[2].FARMY, 0);
-    EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 65535);
 }
 
 // ---- WYP: clearing ----
@@ -250,142 +245,6 @@ TEST_F(LandWorks, ClearingRefusedSilentlyWithoutForestOrGold) {
     EXPECT_FALSE(applyLandWork(2, "WYP-"));
 }
 
-// ---- Farm, totem, sawmill, farmstead, shipyard, port ----
-
-struct KindCase {
-    const char* key;
-    WORD DANEPOLA::*counter;
-    double gold;
-    WORD land;
-    int inventionsAbove;  // -1: none
-    INT64 agriculture, industry, religion, administration;
-    const char* built;
-    const char* demolished;
-};
-
-const KindCase kKindCases[] = {
-    {"FAR", &DANEPOLA::FARMY, 30, 2, 15, 10, 0, 0, 0, " Zbudowano nową farmę !!!", "  1 Farma zlikwidowana..."},
-    {"TOT", &DANEPOLA::TOTEMY, 5, 0, -1, 0, 0, 1, 0, " Zbudowano nowy Totem !!!", "  1 Totem zlikwidowany..."},
-    {"TAR", &DANEPOLA::TARTAKI, 50, 1, 5, 0, 20, 0, 0, " Zbudowano nowy tartak !!!", "  1 tartak zlikwidowany..."},
-    {"GOS", &DANEPOLA::GOSPODARSTWA, 20, 1, 10, 5, 0, 0, 0, " Zbudowano nowe gospodarstwo !!!",
-     "  1 gospodarstwo zlikwidowano..."},
-    {"STO", &DANEPOLA::STOCZNIE, 150, 2, 5, 0, 300, 0, 0, " Zbudowano nową stocznie !!!",
-     "  1 Stocznia zlikwidowana..."},
-    {"POR", &DANEPOLA::PORTY, 110, 2, 5, 0, 100, 0, 20, " Zbudowano nowy port !!!", "  1 Port zlikwidowany..."},
-};
-
-class LandKind : public LandWorks, public ::testing::WithParamInterface<KindCase> {
-protected:
-    // Just enough of everything, a slot for the harbours, and some jobs already there.
-    void justEnough() {
-        const KindCase& c = GetParam();
-        GRACZ[1].ZLOTO = c.gold;
-        GRACZ[1].WYNALAZEKGLOWNY = static_cast<WORD>(c.inventionsAbove + 1);
-        MAPA[2].OBSZARBUDOWY = c.land > 0 ? c.land : 9;
-        MAPA[2].MAXSTOCZNIE = 2;
-        MAPA[2].MAXPORTY = 2;
-        MAPA[2].LUDNOSCROLNICTWO = 1000;
-        MAPA[2].LUDNOSCPRZEMYSL = 1000;
-        MAPA[2].LUDNOSCRELIGIA = 1000;
-        MAPA[2].LUDNOSCBIUROKRACJA = 1000;
-    }
-    void expectRefused() {
-        snapshot();
-        EXPECT_TRUE(applyLandWork(2, GetParam().key));
-        EXPECT_TRUE(unchanged());
-        expectSilent();
-    }
-    std::string demolishKey() const { return std::string(GetParam().key) + "-"; }
-};
-
-TEST_P(LandKind, BuildThenDemolishRestoresAllButTheGold) {
-    const KindCase& c = GetParam();
-    justEnough();
-    MAPA[2].*c.counter = 4;
-    const bool shipyard = c.counter == &DANEPOLA::STOCZNIE, port = c.counter == &DANEPOLA::PORTY;
-    EXPECT_TRUE(applyLandWork(2, c.key));
-    EXPECT_EQ(MAPA[2].*c.counter, 5);
-    EXPECT_EQ(GRACZ[1].ZLOTO, 0);
-    EXPECT_EQ(MAPA[2].OBSZARBUDOWY, c.land > 0 ? 0 : 9);
-    EXPECT_EQ(MAPA[2].LUDNOSCROLNICTWO, 1000 + c.agriculture);
-    EXPECT_EQ(MAPA[2].LUDNOSCPRZEMYSL, 1000 + c.industry);
-    EXPECT_EQ(MAPA[2].LUDNOSCRELIGIA, 1000 + c.religion);
-    EXPECT_EQ(MAPA[2].LUDNOSCBIUROKRACJA, 1000 + c.administration);
-    EXPECT_EQ(MAPA[2].MAXSTOCZNIE, shipyard ? 1 : 2);
-    EXPECT_EQ(MAPA[2].MAXPORTY, port ? 1 : 2);
-    EXPECT_EQ(con.row(kLineRow), c.built);
-
-    EXPECT_TRUE(applyLandWork(2, demolishKey()));
-    EXPECT_EQ(MAPA[2].*c.counter, 4);
-    EXPECT_EQ(GRACZ[1].ZLOTO, 0);
-    EXPECT_EQ(MAPA[2].OBSZARBUDOWY, c.land > 0 ? c.land : 9);
-    EXPECT_EQ(MAPA[2].LUDNOSCROLNICTWO, 1000);
-    EXPECT_EQ(MAPA[2].LUDNOSCPRZEMYSL, 1000);
-    EXPECT_EQ(MAPA[2].LUDNOSCRELIGIA, 1000);
-    EXPECT_EQ(MAPA[2].LUDNOSCBIUROKRACJA, 1000);
-    EXPECT_EQ(MAPA[2].MAXSTOCZNIE, 2);
-    EXPECT_EQ(MAPA[2].MAXPORTY, 2);
-    EXPECT_EQ(con.row(kLineRow + 1), c.demolished);
-    EXPECT_EQ(con.totalDelayMs(), 0u);
-}
-
-TEST_P(LandKind, RefusedShortOfGold) {
-    justEnough();
-    GRACZ[1].ZLOTO -= 0.01;
-    expectRefused();
-}
-
-TEST_P(LandKind, RefusedShortOfLand) {
-    justEnough();
-    if (GetParam().land == 0) {
-        MAPA[2].OBSZARBUDOWY = 0;
-        EXPECT_TRUE(applyLandWork(2, GetParam().key));
-        EXPECT_EQ(MAPA[2].*GetParam().counter, 1);  // no land needed
-        return;
-    }
-    --MAPA[2].OBSZARBUDOWY;
-    expectRefused();
-}
-
-TEST_P(LandKind, RefusedAtItsInventionBound) {
-    justEnough();
-    if (GetParam().inventionsAbove < 0) {
-        GRACZ[1].WYNALAZEKGLOWNY = 0;
-        EXPECT_TRUE(applyLandWork(2, GetParam().key));
-        EXPECT_EQ(MAPA[2].*GetParam().counter, 1);  // no invention needed
-        return;
-    }
-    --GRACZ[1].WYNALAZEKGLOWNY;
-    expectRefused();
-}
-
-TEST_P(LandKind, RefusedWithTheCounterFull) {
-    justEnough();
-    MAPA[2].*GetParam().counter = 65535;
-    expectRefused();
-}
-
-TEST_P(LandKind, DemolishingNothingDoesNothing) {
-    justEnough();
-    snapshot();
-    EXPECT_TRUE(applyLandWork(2, demolishKey()));
-    EXPECT_TRUE(unchanged());
-    expectSilent();
-}
-
-TEST_P(LandKind, ComputerBuildsAndDemolishesSilently) {
-    justEnough();
-    GRACZ[1].CCK = 1;
-    EXPECT_TRUE(applyLandWork(2, GetParam().key));
-    EXPECT_EQ(MAPA[2].*GetParam().counter, 1);
-    EXPECT_TRUE(applyLandWork(2, demolishKey()));
-    EXPECT_EQ(MAPA[2].*GetParam().counter, 0);
-    expectSilent();
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, LandKind, ::testing::ValuesIn(kKindCases),
-                         [](const auto& info) { return std::string(info.param.key); });
-
 // ---- The harbours' limit lines ----
 
 TEST_F(LandWorks, SecondShipyardMeetsTheLimitLineAndDemolitionReopensTheSlot) {
@@ -393,14 +252,14 @@ TEST_F(LandWorks, SecondShipyardMeetsTheLimitLineAndDemolitionReopensTheSlot) {
     GRACZ[1].WYNALAZEKGLOWNY = 6;
     MAPA[2].OBSZARBUDOWY = 4;
     MAPA[2].MAXSTOCZNIE = 1;
-    EXPECT_TRUE(applyLandWork(2, "STO"));
+    applyConstructionCommand(2, "STO");
     EXPECT_EQ(MAPA[2].STOCZNIE, 1);
     EXPECT_EQ(MAPA[2].MAXSTOCZNIE, 0);
     EXPECT_EQ(con.row(kLineRow), " Zbudowano nową stocznie !!!");  // the last slot: no limit line
     EXPECT_EQ(con.row(kLineRow + 1), "");
 
     snapshot();
-    EXPECT_TRUE(applyLandWork(2, "STO"));
+    applyConstructionCommand(2, "STO");
     EXPECT_TRUE(unchanged());
     EXPECT_EQ(con.row(kLineRow + 1), "");
     EXPECT_EQ(screenText(1, kLineRow + 2, 80), "  Maksymalna ilosc stoczni w tym regionie...");
@@ -409,7 +268,7 @@ TEST_F(LandWorks, SecondShipyardMeetsTheLimitLineAndDemolitionReopensTheSlot) {
     write("x");
     EXPECT_EQ(foregroundAt(1, kLineRow + 3), 7);
 
-    EXPECT_TRUE(applyLandWork(2, "STO-"));
+    applyConstructionCommand(2, "STO-");
     EXPECT_EQ(MAPA[2].STOCZNIE, 0);
     EXPECT_EQ(MAPA[2].MAXSTOCZNIE, 1);
     EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 4);
@@ -420,7 +279,7 @@ TEST_F(LandWorks, PortWithNoSlotLeftShowsItsLimitLineWhateverElseFails) {
     GRACZ[1].ZLOTO = 0;  // short of gold as well
     MAPA[2].MAXPORTY = 0;
     snapshot();
-    EXPECT_TRUE(applyLandWork(2, "POR"));
+    applyConstructionCommand(2, "POR");
     EXPECT_TRUE(unchanged());
     EXPECT_EQ(con.row(kLineRow), "");
     EXPECT_EQ(screenText(1, kLineRow + 1, 80), "  Maksymalna ilość portów w tym regionie...");
@@ -435,8 +294,8 @@ TEST_F(LandWorks, HarbourRefusedWithASlotOpenIsSilent) {
     GRACZ[1].WYNALAZEKGLOWNY = 6;
     MAPA[2].OBSZARBUDOWY = 5;
     snapshot();
-    EXPECT_TRUE(applyLandWork(2, "POR"));
-    EXPECT_TRUE(applyLandWork(2, "STO"));
+    applyConstructionCommand(2, "POR");
+    applyConstructionCommand(2, "STO");
     EXPECT_TRUE(unchanged());
     expectSilent();
 }
@@ -444,9 +303,10 @@ TEST_F(LandWorks, HarbourRefusedWithASlotOpenIsSilent) {
 TEST_F(LandWorks, OtherCommandsAreNotLandWorks) {
     GRACZ[1].ZLOTO = 1000;
     GRACZ[1].WYNALAZEKGLOWNY = 200;
-    MAPA[2].FARMY = 1;
+    MAPA[2].TERENLESNY = 5;
+    MAPA[2].MLODYLAS[1] = 2;
     snapshot();
-    for (const char* command : {"far", "FAR+", " FAR", "FARM", "FA", "FAR--", "SPI", "KON", "POSX", ""})
+    for (const char* command : {"pos", "POS+", " POS", "POSX", "PO", "POS--", "WYP-", "wyp", "FAR", "STO", "KON", ""})
         EXPECT_FALSE(applyLandWork(2, command)) << command;
     EXPECT_TRUE(unchanged());
 }
