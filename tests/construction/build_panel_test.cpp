@@ -194,6 +194,18 @@ TEST_F(BuildPanel, TypedCommandIsCutToFourCharactersAndUpperCased) {
     EXPECT_EQ(GRACZ[1].ZLOTO, 95);
 }
 
+TEST_F(BuildPanel, MixedCaseBuildsAndAFurtherCharacterAfterTheMinusStillDemolishes) {
+    EXPECT_FALSE(run(2, {"Spi"}));
+    EXPECT_EQ(MAPA[2].SPICHLERZE, 1);
+    EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 6);
+    EXPECT_EQ(GRACZ[1].ZLOTO, 58);
+    EXPECT_EQ(row(kBudgetRow), "  Budżet :    58.000");
+    EXPECT_FALSE(run(2, {"spi--"}));
+    EXPECT_EQ(MAPA[2].SPICHLERZE, 0);
+    EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 7);
+    EXPECT_EQ(GRACZ[1].ZLOTO, 58);
+}
+
 // ---- NEX ----
 
 struct NextCase {
