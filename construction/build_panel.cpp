@@ -69,10 +69,10 @@ std::string typedCommand() {
     writeLn();
     writeLn();
     write("   Co budujemy/likwidujemy(dodaj \"-\") panie ?"_cp);
-    std::string COBUDOWAC = readLine();
-    if (COBUDOWAC.size() > 4) COBUDOWAC.resize(4);
+    ShortString<4> COBUDOWAC;
+    COBUDOWAC = readLine();
     if (COBUDOWAC.empty() || COBUDOWAC == " " || COBUDOWAC == "Q" || COBUDOWAC == "q") COBUDOWAC = "KON";
-    return upperCased(COBUDOWAC);
+    return upperCased(COBUDOWAC.str());
 }
 
 // An answer to REN or REP without control characters, which would break the map and every
@@ -129,8 +129,8 @@ void BUDUJ(WORD NRM) {
         if (human) drawHead(NRM);
         const WORD CL2 = youngForestsStanding(NRM);
         if (human) drawMenu(NRM, CL2);
+        // The computer's policy gives an upper-case command of at most 4 characters.
         CB = human ? typedCommand() : computerBuildCommand(NRM);
-        if (CB.size() > 4) CB.resize(4);
         if (CB == "P") CB = "POK";
         else if (CB == "H") CB = "HEL";
         else if (CB == "Q") CB = "KON";
