@@ -133,6 +133,48 @@ TEST_F(PanelMenu, ForestersLodgeAgainstTheForest) {
     EXPECT_TRUE(shown());
 }
 
+// Where a label names several bonuses (or a standing smithy), each one alone is enough.
+TEST_F(PanelMenu, EachAlternativeAloneShowsItsLabel) {
+    const struct {
+        const char* label;
+        WORD W;
+        int bonus;  // 0: a standing smithy instead
+    } kAlternatives[] = {
+        {"KOwAl(30,0),", 13, 36},          {"KOwAl(30,0),", 13, 37},
+        {"KOwAl(30,0),", 13, 38},          {"KOwAl(30,0),", 13, 39},
+        {"KOwAl(30,0),", 13, 40},          {"KOwAl(30,0),", 13, 0},
+        {"CHata Myśliwego(40,0),", 4, 20}, {"CHata Myśliwego(40,0),", 4, 17},
+        {"DOm Artysty(50,0),", 6, 29},     {"DOm Artysty(50,0),", 6, 19},
+        {"DOm Artysty(50,0),", 6, 44},
+    };
+    for (const auto& a : kAlternatives) {
+        SCOPED_TRACE(std::string(a.label) + " " + std::to_string(a.bonus));
+        resetGameState();
+        I = 1;
+        MAPA[2].NRGRACZA = 1;
+        MAPA[2].OSADA = 1;
+        GRACZ[1].WYNALAZEKGLOWNY = a.W;
+        if (a.bonus != 0) MAPA[2].BONUSY[a.bonus] = 1;
+        else MAPA[2].KOWALE = 1;
+        EXPECT_NE(cp852::toUtf8(panelMenuText(2)).find(a.label), std::string::npos);
+    }
+}
+
+// The jeweller wants two of six jewel bonuses, in any pair.
+TEST_F(PanelMenu, JewellerWantsAnyTwoJewelBonuses) {
+    const int kJewels[] = {41, 42, 43, 44, 19, 29};
+    GRACZ[1].WYNALAZEKGLOWNY = 51;
+    for (int a : kJewels) {
+        for (int b : kJewels) {
+            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+            for (int k : kJewels) MAPA[2].BONUSY[k] = 0;
+            MAPA[2].BONUSY[a] = 1;
+            MAPA[2].BONUSY[b] = 1;
+            EXPECT_EQ(cp852::toUtf8(panelMenuText(2)).find("JUBiler(75,0),") != std::string::npos, a != b);
+        }
+    }
+}
+
 // ---- Every label against its own condition ----
 
 constexpr WORD kNoTop = 65535;
