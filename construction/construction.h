@@ -7,3 +7,5 @@
 void BUDUJ(WORD NRM);
 // The construction help, in windows and colours of its own; returns when q or Q is typed.
 void POMOCBUDOWANIE();
+// The listing of everything in region NRM, for the construction panel's command POK.
+void POK(WORD NRM);
