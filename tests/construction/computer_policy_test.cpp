@@ -391,13 +391,19 @@ TEST_F(ComputerPolicy, Rule26EveryThrottleAtItsLimit) {
         {"MAO", 54, &DANEPOLA::MAGODPADOW, 6, 19, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        region().*c.counter = c.limit;
-        EXPECT_EQ(slot(c.slot), c.code);
-        region().*c.counter = static_cast<WORD>(c.limit + 1);
-        EXPECT_EQ(slot(c.slot, {{c.n, c.k}}), c.code);
-        EXPECT_EQ(slot(c.slot, {{c.n, c.k + 1}}), "KON");
-        region().*c.counter = 0;
+        // The stores are throttled only outside the capital (below); the rest everywhere.
+        const bool store = c.counter == &DANEPOLA::MAGPALIWA || c.counter == &DANEPOLA::MAGODPADOW;
+        for (WORD capital : {WORD{1}, kRegion}) {
+            if (store && capital == kRegion) continue;
+            SCOPED_TRACE(testing::Message() << c.code << (capital == kRegion ? " in the capital" : ""));
+            player().STOLICA = capital;
+            region().*c.counter = c.limit;
+            EXPECT_EQ(slot(c.slot), c.code);
+            region().*c.counter = static_cast<WORD>(c.limit + 1);
+            EXPECT_EQ(slot(c.slot, {{c.n, c.k}}), c.code);
+            EXPECT_EQ(slot(c.slot, {{c.n, c.k + 1}}), "KON");
+            region().*c.counter = 0;
+        }
     }
 }
 
