@@ -63,6 +63,8 @@ TEST_F(InventionPurchase, FirstBuyerGetsRaisedBonusesPaysAndIsReported) {
     ASSERT_EQ(con.pauses.size(), 1u);
     const PausingConsole::Pause& p = con.pauses[0];
     EXPECT_EQ(p.ms, 300u);
+    EXPECT_EQ(p.cursorX, 16);  // column 15, row 5 of the panel
+    EXPECT_EQ(p.cursorY, 39);
     EXPECT_EQ(p.rows[35 - 1], " " + kPrompt);
     EXPECT_EQ(p.rows[36 - 1], " 1");
     EXPECT_EQ(p.rows[37 - 1], "    Budowa schronienia z gałęzi    kupione !!!  jako : 1");

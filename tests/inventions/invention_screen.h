@@ -18,11 +18,12 @@ public:
     struct Pause {
         unsigned ms;
         std::vector<std::string> rows;  // rows 1 to 50 as UTF-8, trailing blanks cut
+        int cursorX, cursorY;           // on the screen
     };
     std::vector<Pause> pauses;
 
     void delay(unsigned ms) override {
-        Pause p{ms, {}};
+        Pause p{ms, {}, screen().absoluteCursorX(), screen().absoluteCursorY()};
         for (int y = 1; y <= 50; ++y) p.rows.push_back(row(y));
         pauses.push_back(p);
         ScriptedPlatform::delay(ms);

@@ -194,9 +194,10 @@ TEST(Results, GoingOnRunsTheContinuationAndEndsThere) {
     std::vector<std::string> offer;
     I = 1;
     // Results, list, best, worst; "t" to go on; one conquest year, in which the first player
-    // (after his event report) ends the game; then the continuation's own closing steps.
+    // (after his year: a nation without land wanders, then the event report) ends the game;
+    // then the continuation's own closing steps.
     g.enter(4).snapshot(offer).line("t");
-    g.enter().key('k').enter().key('0');
+    g.enter(2).key('k').enter(2).key('0');
     g.line("n").enter();
     scriptRandomOutputs({outputFor(10, 0)});
     PKONIEC();

@@ -96,7 +96,8 @@ TEST(BetweenRounds, TuneWithSoundOn) {
 }
 
 TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
-    // Three human players; each turn shows the event report (a line) and takes one key.
+    // Three human players without land; each year shows " Twój lud tuła się po Świecie..." (a
+    // line) and the event report (a line), and each turn takes one key.
     GameScript g;
     resetGameState();
     LICZBAGRACZY = 3;
@@ -120,6 +121,7 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
         g.step([&](GameScript& s) {
             turns.push_back({I, ROK});
             EXPECT_EQ(ROKSTR.view(), std::to_string(ROK));
+            s.pushLine("");
             s.pushLine("");
         });
         g.key(t == 4 ? 'K' : ' ');
