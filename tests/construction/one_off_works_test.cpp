@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/scripted_platform.h"
@@ -212,18 +213,35 @@ TEST_P(OneOffWork, RefusedShortOfLand) {
 }
 
 TEST_P(OneOffWork, RefusedWithOneInventionTooFew) {
-    if (!GetParam().inventionTest) GTEST_SKIP() << "no invention test of its own";
     justEnough();
+    if (!GetParam().inventionTest) {
+        GRACZ[1].WYNALAZEKGLOWNY = 0;  // no invention test of its own: built all the same
+        EXPECT_TRUE(applyOneOffWork(2, GetParam().key));
+        EXPECT_EQ(MAPA[2].*GetParam().flag, 1);
+        return;
+    }
     --GRACZ[1].WYNALAZEKGLOWNY;
     expectRefused();
 }
 
-TEST_P(OneOffWork, RefusedWhenItsConditionFails) {
-    if (!GetParam().forbid) GTEST_SKIP() << "no further condition";
+// The works with a further condition of their own.
+class ConditionedWork : public OneOffWork {};
+
+TEST_P(ConditionedWork, RefusedWhenItsConditionFails) {
     justEnough();
     GetParam().forbid(MAPA[2]);
     expectRefused();
 }
+
+std::vector<WorkCase> conditionedWorks() {
+    std::vector<WorkCase> cases;
+    for (const WorkCase& c : kWorkCases)
+        if (c.forbid) cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Works, ConditionedWork, ::testing::ValuesIn(conditionedWorks()),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_P(OneOffWork, HasNoDemolition) {
     justEnough();
