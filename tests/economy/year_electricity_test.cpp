@@ -362,6 +362,15 @@ TEST_F(ElectricitySupply, FuelOilPlantsBurnTheRegionsFuelThenTheCapitals) {
     EXPECT_DOUBLE_EQ(dolina.ZANPOWIETRZA, 28);
     EXPECT_DOUBLE_EQ(grod.ZANPOWIETRZA, 0);
     EXPECT_EQ(shown(), "Brak paliwa do elektrowni paliwowej w rejonie : Dolina\n");
+
+    SetUp();
+    dolina.ELPALIW = 2;
+    dolina.PALIWOMAGAZYNY = 5;
+    grod.PALIWOMAGAZYNY = 5;
+    electricitySupplyStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 180u);
+    EXPECT_EQ(dolina.PALIWOMAGAZYNY, 0u);
+    EXPECT_EQ(grod.PALIWOMAGAZYNY, 0u);
 }
 
 TEST_F(ElectricitySupply, FusionPlantsNeedMineralsAndUranium) {

@@ -256,6 +256,7 @@ TEST_F(YearForestry, SawmillsClearTheForestIntoLandAndWood) {
     };
     const Case cases[] = {
         {"forest to spare", 3, 40, 37, 103, 60, 0.15, ""},
+        {"30 left", 3, 33, 30, 103, 60, 0.15, ""},
         {"below 30", 3, 32, 29, 103, 60, 0.15, "  Lasy w regionie : Dolina kurczą się...\n"},
         {"cut down exactly", 3, 3, 0, 103, 60, 0.15,
          "  Lasy w regionie : Dolina kurczą się...\n wykarczowane !!!\n"},

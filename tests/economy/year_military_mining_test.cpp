@@ -12,20 +12,31 @@ protected:
     DANEGRACZA& nation = GRACZ[1];
 };
 
+// The smoke is not scaled by staffing.
 TEST_F(YearMilitary, BarracksAndFortsRaiseTheWarLevelAndWarPoints) {
-    dolina.FORTY = 3;
-    militaryStage(y, 1);
-    EXPECT_NEAR(nation.MINISTERWOJNY, 0.0036, 1e-15);
-    EXPECT_NEAR(nation.WOJSKO, 0.342, 1e-12);
-    EXPECT_NEAR(dolina.ZANPOWIETRZA, 0.48, 1e-12);
-
-    SetUp();
-    y.PROCENT = 0.5;
-    dolina.KOSZARY = 10;
-    militaryStage(y, 1);
-    EXPECT_NEAR(nation.MINISTERWOJNY, 0.0005, 1e-15);
-    EXPECT_NEAR(nation.WOJSKO, 0.5, 1e-12);
-    EXPECT_NEAR(dolina.ZANPOWIETRZA, 2, 1e-12);  // the smoke is not scaled by staffing
+    struct Case {
+        WORD barracks, forts;
+        double staffing;
+        double warLevel, warPoints, pollution;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0.0001, 0.1, 0.2},
+        {10, 0, 0.5, 0.0005, 0.5, 2},
+        {0, 3, 1, 0.0036, 0.342, 0.48},
+        {0, 3, 0.5, 0.0018, 0.171, 0.48},
+        {10, 3, 0.5, 0.0023, 0.671, 2.48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.barracks << " barracks, " << c.forts << " forts");
+        SetUp();
+        y.PROCENT = c.staffing;
+        dolina.KOSZARY = c.barracks;
+        dolina.FORTY = c.forts;
+        militaryStage(y, 1);
+        EXPECT_NEAR(nation.MINISTERWOJNY, c.warLevel, 1e-15);
+        EXPECT_NEAR(nation.WOJSKO, c.warPoints, 1e-12);
+        EXPECT_NEAR(dolina.ZANPOWIETRZA, c.pollution, 1e-12);
+    }
 }
 
 TEST_F(YearMilitary, CastlesServeTheArmyBeforeTheHundredthInventionAndEarnMoneyFromIt) {
