@@ -128,5 +128,8 @@ std::vector<DrawRecord> takeDrawLog();    // the draws recorded so far; the log 
 // ---- Record files ----
 // Writes one record; the old file is replaced only once the new one is complete.
 bool writeRecordFile(const std::string& name, const void* data, std::size_t size, int& error);
+// A write past the process's file-size limit then fails with its error (and the save says so)
+// instead of the signal ending the game.
+void ignoreFileSizeLimitSignal();
 // Reads exactly one record; false (with errno-style error, or 0 for a short file) otherwise.
 bool readRecordFile(const std::string& name, void* data, std::size_t size, int& error);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -103,3 +104,5 @@ bool readRecordFile(const std::string& name, void* data, std::size_t size, int& 
     if (size) std::memcpy(data, buffer.data(), size);
     return true;
 }
+
+void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

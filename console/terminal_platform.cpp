@@ -36,7 +36,9 @@ void restoreTerminal() {
     if (cursesActive.exchange(false)) endwin();
 }
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Interrupts, and crashes too: a crash still ends as it would (a core dump, the same report),
+// but the player's terminal is usable afterwards.
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
 
 extern "C" void onFatalSignal(int sig) {
     restoreTerminal();
@@ -253,6 +255,9 @@ struct TerminalPlatform::Impl {
                          : last.cursorShape() == CursorShape::Block ? 2
                                                                     : 1;
         if (visibility != shownCursor) {
+            // Some terminals (tmux, screen) show a hidden cursor again only through the normal
+            // shape; their block shape alone leaves it hidden. So show it first, then shape it.
+            if (visibility == 2) curs_set(1);
             curs_set(visibility);
             shownCursor = visibility;
         }
@@ -316,14 +321,13 @@ struct TerminalPlatform::Impl {
         int errors = 0;
         while (LINES < kMinLines || COLS < kMinColumns) {
             wtimeout(win, -1);
-            wint_t ch;
-            int r = wget_wch(win, &ch);
+            const int r = wgetch(win);
             if (r == ERR) {
                 if (++errors > 100) throw std::runtime_error("terminal input closed");
                 continue;
             }
             errors = 0;
-            if (r == KEY_CODE_YES && ch == KEY_RESIZE) showSizeMessage();
+            if (r == KEY_RESIZE) showSizeMessage();
         }
         tooSmall = false;
     }
@@ -346,6 +350,36 @@ struct TerminalPlatform::Impl {
         }
     }
 
+    // Input bytes are decoded here rather than by curses, so that an invalid UTF-8 sequence
+    // (a terminal set to another code page sends them with every Polish letter) is dropped at
+    // once and the next key arrives as typed.
+    char32_t utf8Code = 0;
+    char32_t utf8Least = 0;  // the smallest code the sequence may encode (no overlong forms)
+    int utf8Left = 0;        // continuation bytes still expected
+
+    void onByte(int b) {
+        if (utf8Left > 0) {
+            if ((b & 0xC0) == 0x80) {
+                utf8Code = (utf8Code << 6) | static_cast<char32_t>(b & 0x3F);
+                if (--utf8Left == 0 && utf8Code >= utf8Least && utf8Code <= 0x10FFFF &&
+                    (utf8Code < 0xD800 || utf8Code > 0xDFFF))
+                    onCharacter(static_cast<wint_t>(utf8Code));
+                return;
+            }
+            utf8Left = 0;  // a broken sequence is dropped; this byte starts anew
+        }
+        if (b < 0x80) {
+            onCharacter(static_cast<wint_t>(b));
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            utf8Code = static_cast<char32_t>(b & 0x1F), utf8Least = 0x80, utf8Left = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            utf8Code = static_cast<char32_t>(b & 0x0F), utf8Least = 0x800, utf8Left = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            utf8Code = static_cast<char32_t>(b & 0x07), utf8Least = 0x10000, utf8Left = 3;
+        }
+        // any other byte (a stray continuation, C0, C1, F5..FF) is dropped
+    }
+
     void onCharacter(wint_t ch) {
         if (ch == L'\r' || ch == L'\n') {
             keys.push_back(13);
@@ -363,11 +397,10 @@ struct TerminalPlatform::Impl {
     // One input event within timeoutMs (-1: wait); false when none came.
     bool poll(int timeoutMs) {
         wtimeout(win, timeoutMs);
-        wint_t ch;
-        int r = wget_wch(win, &ch);
+        const int r = wgetch(win);
         if (r == ERR) return false;
-        if (r == KEY_CODE_YES) onKeyCode(static_cast<int>(ch));
-        else onCharacter(ch);
+        if (r >= KEY_MIN) onKeyCode(r);
+        else onByte(r & 0xFF);
         return true;
     }
 
@@ -427,6 +460,7 @@ int runWithTerminal(void (*game)()) {
     static bool hooksInstalled = false;
     if (!hooksInstalled) {
         hooksInstalled = true;
+        ignoreFileSizeLimitSignal();
         previousTerminate = std::set_terminate(onTerminate);
         std::atexit(restoreAtExit);
     }

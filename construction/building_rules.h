@@ -13,4 +13,5 @@ enum class KindCommand {
 
 // Applies a panel command ("SPI" builds a granary, "SPI-" demolishes one) to region NRM for the
 // current player I: every test first, then every change. Exact whole-string match, upper case.
+// The shipyard's and the port's limit lines are the panel's to show after a Refused STO or POR.
 KindCommand applyKindCommand(WORD NRM, std::string_view command);

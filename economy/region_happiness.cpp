@@ -1,6 +1,7 @@
 // Happiness and health of a region. Sums run in extended precision; happiness is kept as a
 // 64-bit real between its groups of terms, health after each of its steps.
 #include "economy/economy.h"
+#include "economy/weight_table.h"
 #include "inventions/invention_record.h"
 #include "shell/game_state.h"
 
@@ -9,40 +10,44 @@ namespace {
 // Counts as a nation's player number: a region without an owner has no nation behind it.
 bool isPlayer(BYTE n) { return n >= 1 && n <= 6; }
 
-// The building terms, each added in turn onto the running total S.
-long double addBuildings(long double s, const DANEPOLA& r) {
-    s += r.TOTEMY / 5.0L;
-    s += r.POMNIKI / 5.0L;
-    s += r.PARKI / 3.0L;
-    s += r.PARKI * 1.0L;
-    s += r.WMIASTECZKA * 2.2L;
-    s += r.SZKOLY * 0.1L;
-    s += r.SZKOLY / 3.0L;
-    s += r.UNIWERSYTETY * 1.0L;
-    s += r.BIBLIOTEKI * 0.18L;
-    s += r.KOSCIOLY * 0.5L;
-    s += r.KOSCIOLY * 0.5L;
-    s += r.SZPITALE * 1.0L;
-    s += r.GSADU * 0.3L;
-    s += (static_cast<long double>(r.KOMISARIATY) + r.REMIZY) * 0.5L;
-    s += r.KAPLICE * 0.25L;
-    s += r.KATEDRY * 1.0L;
-    s += r.TEATRY * 0.5L;
-    s += r.TEATRY * 1.0L;
-    s += r.MUZEA / 3.5L;
-    s += r.PKTWIDOKOWE * 1.24L;
-    s += r.STADIONY * 1.0L;
-    s += r.KARCZMY * 0.54L;
-    s += r.RYNKI * 1.0L;
-    s += r.HOTELE * 0.25L;
-    s += r.BROWARY / 2.2L;
-    s += r.GOZELNIE * 0.5L;
-    s += r.WINNICE / 2.7L;
-    s += r.KLASZTORY * 0.75L;
-    return s;
-}
+constexpr BYTE kGuards = 1;  // police stations and fire brigades are weighed on their sum
+
+// Where a counter has two terms, both are added.
+constexpr WeightRow kHappinessBuildings[] = {
+    ZT_OVER(TOTEMY, 5.0L),
+    ZT_OVER(POMNIKI, 5.0L),
+    ZT_OVER(PARKI, 3.0L),
+    ZT_TIMES(PARKI, 1.0L),
+    ZT_TIMES(WMIASTECZKA, 2.2L),
+    ZT_TIMES(SZKOLY, 0.1L),
+    ZT_OVER(SZKOLY, 3.0L),
+    ZT_TIMES(UNIWERSYTETY, 1.0L),
+    ZT_TIMES(BIBLIOTEKI, 0.18L),
+    ZT_TIMES(KOSCIOLY, 0.5L),
+    ZT_TIMES(KOSCIOLY, 0.5L),
+    ZT_TIMES(SZPITALE, 1.0L),
+    ZT_TIMES(GSADU, 0.3L),
+    ZT_GROUP(kGuards, KOMISARIATY, 0.5L),
+    ZT_GROUP(kGuards, REMIZY, 0.5L),
+    ZT_TIMES(KAPLICE, 0.25L),
+    ZT_TIMES(KATEDRY, 1.0L),
+    ZT_TIMES(TEATRY, 0.5L),
+    ZT_TIMES(TEATRY, 1.0L),
+    ZT_OVER(MUZEA, 3.5L),
+    ZT_TIMES(PKTWIDOKOWE, 1.24L),
+    ZT_TIMES(STADIONY, 1.0L),
+    ZT_TIMES(KARCZMY, 0.54L),
+    ZT_TIMES(RYNKI, 1.0L),
+    ZT_TIMES(HOTELE, 0.25L),
+    ZT_OVER(BROWARY, 2.2L),
+    ZT_TIMES(GOZELNIE, 0.5L),
+    ZT_OVER(WINNICE, 2.7L),
+    ZT_TIMES(KLASZTORY, 0.75L),
+};
 
 }  // namespace
+
+std::span<const WeightRow> happinessBuildingWeights() { return kHappinessBuildings; }
 
 double SZCZESCIEREGION(WORD NRM) {
     const DANEPOLA& r = MAPA[NRM];
@@ -59,7 +64,7 @@ double SZCZESCIEREGION(WORD NRM) {
     const int works = r.KANALIZACJA + r.KMIEJSKA + r.AUTOSTRADY + r.DROGI + r.ELEKTRYFIKACJA + r.METRO;
     s = static_cast<double>(s + 2.85L * works);
 
-    s = static_cast<double>(addBuildings(s, r));
+    s = static_cast<double>(addWeighted(s, r, kHappinessBuildings));
 
     s = static_cast<double>(s + 5.5L * ILOSCBONUSOWPOLA(NRM));
 

@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/weight_table.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -10,14 +11,105 @@ namespace {
 constexpr WORD kWorldRegions = 2719;
 constexpr LONGWORD kUndiscoveredForest = 618;
 
-// A non-negative real rounded to a LONGWORD, halves to even; beyond the range it saturates.
-LONGWORD roundToLongword(long double v) {
-    if (!(v > 0)) return 0;
-    if (v >= 4294967295.0L) return std::numeric_limits<LONGWORD>::max();
-    return static_cast<LONGWORD>(roundHalfEven(v));
-}
+constexpr BYTE kMines = 1;  // the fourteen mines are added up, then weighed
+
+constexpr WeightRow kWaterDemand[] = {
+    ZT_TIMES(KOSCIOLY, 0.2L),
+    ZT_TIMES(TARTAKI, 0.5L),
+    ZT_TIMES(KLASZTORY, 0.6L),
+    ZT_TIMES(KATEDRY, 0.8L),
+    ZT_TIMES(WYSYPISKA, 1.0L),
+    ZT_TIMES(RECYKLING, 1.0L),
+    ZT_TIMES(KOMISARIATY, 1.0L),
+    ZT_TIMES(LOTNISKA, 1.2L),
+    ZT_GROUP(kMines, KOPWEGLA, 1.5L),
+    ZT_GROUP(kMines, KOPZELAZA, 1.5L),
+    ZT_GROUP(kMines, KOPMIEDZI, 1.5L),
+    ZT_GROUP(kMines, KOPMZZ, 1.5L),
+    ZT_GROUP(kMines, KOPCYNKU, 1.5L),
+    ZT_GROUP(kMines, KOPCYNY, 1.5L),
+    ZT_GROUP(kMines, KOPOLOWIU, 1.5L),
+    ZT_GROUP(kMines, KOPPLATYNY, 1.5L),
+    ZT_GROUP(kMines, KOPZLOTA, 1.5L),
+    ZT_GROUP(kMines, KOPSREBRA, 1.5L),
+    ZT_GROUP(kMines, KOPURANU, 1.5L),
+    ZT_GROUP(kMines, KOPGAZU, 1.5L),
+    ZT_GROUP(kMines, KOPKAMIENI, 1.5L),
+    ZT_GROUP(kMines, KOPROPY, 1.5L),
+    ZT_TIMES(PLAOLIWEK, 2.2L),
+    ZT_TIMES(NWYSYPISKA, 3.0L),
+    ZT_TIMES(SZKOLY, 3.0L),
+    ZT_TIMES(KOWALE, 3.0L),
+    ZT_TIMES(PARKI, 3.2L),
+    ZT_TIMES(WINNICE, 4.0L),
+    ZT_TIMES(STADIONY, 4.3L),
+    ZT_TIMES(FABSAME, 5.0L),
+    ZT_TIMES(SZPITALE, 5.0L),
+    ZT_TIMES(FABMASZYN, 5.0L),
+    ZT_TIMES(GOZELNIE, 5.0L),
+    ZT_TIMES(PLATYTONIU, 5.0L),
+    ZT_TIMES(PLAKAWY, 5.0L),
+    ZT_TIMES(REMIZY, 5.5L),
+    ZT_TIMES(WMIASTECZKA, 5.5L),
+    ZT_TIMES(GOSPODARSTWA, 6.0L),
+    ZT_TIMES(PLAHERBATY, 6.0L),
+    ZT_TIMES(HOTELE, 6.0L),
+    ZT_TIMES(PLAKAKAO, 6.5L),
+    ZT_TIMES(ELATO2, 7.0L),
+    ZT_TIMES(FABAGD, 7.0L),
+    ZT_TIMES(BROWARY, 7.0L),
+    ZT_TIMES(PLATRZCINY, 7.0L),
+    ZT_TIMES(FABELE, 8.0L),
+    ZT_TIMES(PLACYTRUSOW, 8.0L),
+    ZT_TIMES(PLABAWELNY, 8.0L),
+    ZT_TIMES(FABKOMP, 9.0L),
+    ZT_TIMES(PLAKAUCZUKU, 9.0L),
+    ZT_TIMES(FABSAM, 10.0L),
+    ZT_TIMES(ZAKPRZRYB, 10.0L),
+    ZT_TIMES(FABWLOKIENNICZE, 10.0L),
+    ZT_TIMES(ZAKLOT, 10.0L),
+    ZT_TIMES(PORTYLOTNICZE, 10.0L),
+    ZT_TIMES(PORTY, 10.0L),
+    ZT_TIMES(FABPROCESOROW, 10.0L),
+    ZT_TIMES(FABAV, 10.0L),
+    ZT_TIMES(GAZOWNIE, 10.0L),
+    ZT_TIMES(FABGUM, 11.0L),
+    ZT_TIMES(ZAMKI, 11.0L),
+    ZT_TIMES(PLABANANOW, 11.0L),
+    ZT_TIMES(FEKOZ, 11.0L),
+    ZT_TIMES(FEOWIEC, 11.0L),
+    ZT_TIMES(FEOSLOW, 11.0L),
+    ZT_TIMES(STADLINY, 11.0L),
+    ZT_TIMES(FERENIFEROW, 11.0L),
+    ZT_TIMES(FESTRUSI, 11.0L),
+    ZT_TIMES(FEDROBIU, 11.0L),
+    ZT_TIMES(FELAM, 11.0L),
+    ZT_TIMES(ELATO, 12.0L),
+    ZT_TIMES(FABFARMACEUTYCZNE, 12.0L),
+    ZT_TIMES(FABTABORU, 14.0L),
+    ZT_TIMES(STOCZNIE, 15.0L),
+    ZT_TIMES(FABODZ, 15.0L),
+    ZT_TIMES(UNIWERSYTETY, 15.0L),
+    ZT_TIMES(FABCHEMICZNE, 15.0L),
+    ZT_TIMES(FABMEB, 19.0L),
+    ZT_TIMES(FEWIELBLADOW, 19.0L),
+    ZT_TIMES(HUTY, 20.0L),
+    ZT_TIMES(ELGAZ, 20.0L),
+    ZT_TIMES(RAFINERIE, 20.0L),
+    ZT_TIMES(FARMY, 20.0L),
+    ZT_TIMES(FEBYDLA, 20.0L),
+    ZT_TIMES(CHLEWY, 20.0L),
+    ZT_TIMES(KUZNIE, 20.0L),
+    ZT_TIMES(BIORAFINERIE, 22.0L),
+    ZT_TIMES(KOLEJ, 25.0L),
+    ZT_TIMES(ZAKRAK, 30.0L),
+    ZT_TIMES(ELWEG, 40.0L),
+    ZT_TIMES(FABPAPIERU, 42.0L),
+};
 
 }  // namespace
+
+std::span<const WeightRow> waterDemandWeights() { return kWaterDemand; }
 
 LONGWORD WODAREGION(WORD NRM) {
     const DANEPOLA& region = MAPA[NRM];
@@ -31,47 +123,7 @@ LONGWORD WODAREGION(WORD NRM) {
 
 LONGWORD WODAREGIONZAP(WORD NRM) {
     const DANEPOLA& m = MAPA[NRM];
-    const long double mines = static_cast<long double>(m.KOPWEGLA) + m.KOPZELAZA + m.KOPMIEDZI + m.KOPMZZ +
-                              m.KOPCYNKU + m.KOPCYNY + m.KOPOLOWIU + m.KOPPLATYNY + m.KOPZLOTA +
-                              m.KOPSREBRA + m.KOPURANU + m.KOPGAZU + m.KOPKAMIENI + m.KOPROPY;
-    long double D = 0.02L * m.LUDNOSCREGIONU;
-    D += 0.2L * m.KOSCIOLY;
-    D += 0.5L * m.TARTAKI;
-    D += 0.6L * m.KLASZTORY;
-    D += 0.8L * m.KATEDRY;
-    D += 1.0L * m.WYSYPISKA + 1.0L * m.RECYKLING + 1.0L * m.KOMISARIATY;
-    D += 1.2L * m.LOTNISKA;
-    D += 1.5L * mines;
-    D += 2.2L * m.PLAOLIWEK;
-    D += 3.0L * m.NWYSYPISKA + 3.0L * m.SZKOLY + 3.0L * m.KOWALE;
-    D += 3.2L * m.PARKI;
-    D += 4.0L * m.WINNICE;
-    D += 4.3L * m.STADIONY;
-    D += 5.0L * m.FABSAME + 5.0L * m.SZPITALE + 5.0L * m.FABMASZYN + 5.0L * m.GOZELNIE +
-         5.0L * m.PLATYTONIU + 5.0L * m.PLAKAWY;
-    D += 5.5L * m.REMIZY + 5.5L * m.WMIASTECZKA;
-    D += 6.0L * m.GOSPODARSTWA + 6.0L * m.PLAHERBATY + 6.0L * m.HOTELE;
-    D += 6.5L * m.PLAKAKAO;
-    D += 7.0L * m.ELATO2 + 7.0L * m.FABAGD + 7.0L * m.BROWARY + 7.0L * m.PLATRZCINY;
-    D += 8.0L * m.FABELE + 8.0L * m.PLACYTRUSOW + 8.0L * m.PLABAWELNY;
-    D += 9.0L * m.FABKOMP + 9.0L * m.PLAKAUCZUKU;
-    D += 10.0L * m.FABSAM + 10.0L * m.ZAKPRZRYB + 10.0L * m.FABWLOKIENNICZE + 10.0L * m.ZAKLOT +
-         10.0L * m.PORTYLOTNICZE + 10.0L * m.PORTY + 10.0L * m.FABPROCESOROW + 10.0L * m.FABAV +
-         10.0L * m.GAZOWNIE;
-    D += 11.0L * m.FABGUM + 11.0L * m.ZAMKI + 11.0L * m.PLABANANOW + 11.0L * m.FEKOZ + 11.0L * m.FEOWIEC +
-         11.0L * m.FEOSLOW + 11.0L * m.STADLINY + 11.0L * m.FERENIFEROW + 11.0L * m.FESTRUSI +
-         11.0L * m.FEDROBIU + 11.0L * m.FELAM;
-    D += 12.0L * m.ELATO + 12.0L * m.FABFARMACEUTYCZNE;
-    D += 14.0L * m.FABTABORU;
-    D += 15.0L * m.STOCZNIE + 15.0L * m.FABODZ + 15.0L * m.UNIWERSYTETY + 15.0L * m.FABCHEMICZNE;
-    D += 19.0L * m.FABMEB + 19.0L * m.FEWIELBLADOW;
-    D += 20.0L * m.HUTY + 20.0L * m.ELGAZ + 20.0L * m.RAFINERIE + 20.0L * m.FARMY + 20.0L * m.FEBYDLA +
-         20.0L * m.CHLEWY + 20.0L * m.KUZNIE;
-    D += 22.0L * m.BIORAFINERIE;
-    D += 25.0L * m.KOLEJ;
-    D += 30.0L * m.ZAKRAK;
-    D += 40.0L * m.ELWEG;
-    D += 42.0L * m.FABPAPIERU;
+    long double D = addWeighted(0.02L * m.LUDNOSCREGIONU, m, kWaterDemand);
     if (m.OSADA < 1) D = 0;
     return roundToLongword(D);
 }

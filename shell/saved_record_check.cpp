@@ -62,6 +62,8 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
     if (r.MAXTUR < 5 || r.MAXTUR > (r.KATEGORIA == 9 ? 144 : 145)) return false;
     // A game saved in the continuation holds MAXTUR or more; the loader adds one.
     if (r.RUNDA < 1 || r.RUNDA == 0xFFFF) return false;
+    // Only category 9 goes on after its last round, into the conquest-only years.
+    if (r.KATEGORIA != 9 && r.RUNDA >= r.MAXTUR) return false;
     if (r.NRLIDERA > 3 || r.JPOD > 4 || r.X > r.LICZBAGRACZY || r.FWYBORKOMPA > 9 || r.WYBOR > 9)
         return false;
     if (!isOneOf(r.IC, "123lL")) return false;

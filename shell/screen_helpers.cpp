@@ -19,17 +19,27 @@ constexpr PanelPlace kPanels[7] = {
 
 constexpr std::string_view kLevelNames[5] = {"", "zielony", "nowicjusz", "zaawansowany", "expert"};
 
+constexpr std::size_t kPanelWidth = 20;
+
+// One line of a panel. A line that fills whole rows has already brought the cursor to the next
+// row; its line end would leave an empty row, so a name of up to 11 characters keeps its panel on
+// the rows the quiz frame has them.
+void panelLine(const std::string& text) {
+    if (!text.empty() && text.size() % kPanelWidth == 0) write(text);
+    else writeLn(text);
+}
+
 void drawPanel(int n) {
     const PanelPlace& p = kPanels[n];
     const DANEGRACZA& g = GRACZ[n];
     setWindow(p.x1, p.y1, p.x2, p.y2);
     textBackground(n);
     clearWindow();
-    writeLn("gracz[", n, "] ", g.IMIE);
+    panelLine("gracz[" + std::to_string(n) + "] " + std::string(g.IMIE.view()));
     if (n > 1) writeLn(g.CCK <= 4 ? kLevelNames[g.CCK] : std::string_view());
     else if (LGK > 0) writeLn();
     writeLn("punkty : ", g.PUNKTY);
-    writeLn(g.OSTATNI);
+    panelLine(std::string(g.OSTATNI.view()));
 }
 
 }  // namespace

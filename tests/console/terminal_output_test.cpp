@@ -106,6 +106,38 @@ TEST_F(TerminalOutput, BrightBackgroundAndCursorShape) {
     EXPECT_NE(received().find("\x1b[?25h"), std::string::npos);
 }
 
+TEST(TerminalCursor, BlockCursorIsShownAgainOnTerminalsWhoseBlockShapeDoesNotShowIt) {
+    // On screen and tmux the block shape (cvvis) does not undo a hidden cursor (civis); only
+    // the normal shape (cnorm) does, so it must come first.
+    std::FILE* out = std::tmpfile();
+    std::FILE* in = std::fopen("/dev/null", "r");
+    ASSERT_NE(out, nullptr);
+    ASSERT_NE(in, nullptr);
+    TerminalOptions options = TerminalOptions::detached(in, out);
+    options.terminalType = "screen";
+    {
+        TerminalPlatform terminal(options);
+        ScreenModel model;
+        model.setCursorShape(CursorShape::Hidden);
+        terminal.present(model);
+        std::fflush(out);
+        const long hiddenAt = static_cast<long>(lseek(fileno(out), 0, SEEK_END));
+        model.setCursorShape(CursorShape::Block);
+        terminal.present(model);
+        std::fflush(out);
+        const long end = static_cast<long>(lseek(fileno(out), 0, SEEK_END));
+        std::string bytes(static_cast<std::size_t>(end - hiddenAt), '\0');
+        ASSERT_EQ(pread(fileno(out), bytes.data(), bytes.size(), hiddenAt), static_cast<ssize_t>(bytes.size()));
+        const std::size_t shown = bytes.find("\x1b[?25h");
+        const std::size_t block = bytes.find("\x1b[34l");
+        ASSERT_NE(shown, std::string::npos);
+        ASSERT_NE(block, std::string::npos);
+        EXPECT_LT(shown, block);
+    }
+    std::fclose(out);
+    std::fclose(in);
+}
+
 namespace {
 
 // The terminal reading what a user's keys send, through a pipe.
@@ -166,6 +198,11 @@ TEST_F(TerminalInput, KeysAreDecodedToCharactersAndScanCodes) {
         {"F1", "\x1bOP", std::string("\0;", 2)},
         {"F10", "\x1b[21~", std::string("\0D", 2)},
         {"typed NUL is dropped", std::string("\0q", 2), "q"},
+        {"broken UTF-8 sequence dropped, next key at once", "\xc3(", "("},
+        {"bytes that start no sequence dropped", "\xff\xfex", "x"},
+        {"overlong form dropped", "\xc0\xafy", "y"},
+        {"encoded surrogate dropped", "\xed\xa0\x80z", "z"},
+        {"sequence cut by another letter", "\xc5\xbc\xc5w", "\xBEw"},
     };
     for (const auto& c : cases) {
         type(c.sent);

@@ -206,3 +206,39 @@ TEST(Roster, TableAgreesWithTheDataFile) {
                    [f](const RosterEntry& e) { return e.*kFields[f].value; }, kFields[f].name);
     checkOrder([](const DataRow& r) { return r.overall; }, [](const RosterEntry& e) { return e.ranga; }, "ranga");
 }
+
+// Names a Polish player would check: the corrected forms, and persons who must be there.
+TEST(Roster, CorrectedNamesAndExpectedPersons) {
+    const std::pair<int, const char*> names[] = {
+        {1209, "Al-Masudi"},           {506, "Rudolf Modrzejewski"}, {824, "Monteskiusz"},
+        {1087, "Isaac Asimov"},        {1257, "Arystoteles Onassis"}, {1072, "Honoré de Balzac"},
+        {1102, "Joseph Conrad"},       {437, "Władimir Köppen"},     {487, "Władimir Zworykin"},
+        {1320, "Aleksandr Oparin"},    {1201, "Pyteasz z Massalii"}, {1282, "Uług Beg"},
+        {662, "Kardynał Richelieu"},   {129, "Évariste Galois"},     {696, "Simón Bolívar"},
+        {1230, "André Citroën"},       {1073, "Émile Zola"},         {1111, "Jean-François Champollion"},
+    };
+    for (const auto& [number, name] : names) EXPECT_EQ(cp852::toUtf8(kRoster[number].name), name) << number;
+
+    auto find = [](std::string_view name) -> const RosterEntry* {
+        for (const RosterEntry& e : kRoster)
+            if (cp852::toUtf8(e.name) == name) return &e;
+        return nullptr;
+    };
+    const RosterEntry* gates = find("Bill Gates");
+    ASSERT_NE(gates, nullptr);
+    EXPECT_GT(gates->prz, 500);
+    for (const char* artist : {"Karol Szymanowski", "Maria Konopnicka", "Witold Gombrowicz", "Jacek Malczewski"}) {
+        const RosterEntry* e = find(artist);
+        ASSERT_NE(e, nullptr) << artist;
+        EXPECT_GT(e->aip, 0) << artist;
+    }
+    for (const char* philosopher : {"Roman Ingarden", "Leszek Kołakowski"}) {
+        const RosterEntry* e = find(philosopher);
+        ASSERT_NE(e, nullptr) << philosopher;
+        EXPECT_GT(e->fs, 0) << philosopher;
+    }
+    // A tie in a category no longer goes to the better-known person by national favour alone.
+    EXPECT_GT(find("Fiodor Dostojewski")->aip, find("Henryk Sienkiewicz")->aip);
+    EXPECT_GT(find("Victor Hugo")->aip, find("Jan Kochanowski")->aip);
+    EXPECT_GT(find("Mao Zedong")->ppiw, find("Benjamin Franklin")->ppiw);
+}

@@ -232,6 +232,11 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"too few rounds", [](REKORDRESZTY& r) { r.MAXTUR = 4; }},
         {"145 rounds in category 9", [](REKORDRESZTY& r) { r.MAXTUR = 145; }},
         {"round 0", [](REKORDRESZTY& r) { r.RUNDA = 0; }},
+        {"a quiz-only game at its last round",
+         [](REKORDRESZTY& r) {
+             r.KATEGORIA = 2;
+             r.RUNDA = r.MAXTUR;
+         }},
         {"leader slot 4", [](REKORDRESZTY& r) { r.NRLIDERA = 4; }},
         {"unknown game key", [](REKORDRESZTY& r) { r.IC = 'x'; }},
         {"sound 2", [](REKORDRESZTY& r) { r.DZWIEK = 2; }},

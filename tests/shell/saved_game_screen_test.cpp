@@ -1,5 +1,6 @@
 // The save and load screens: the slot list, the prompts, the way back and the notices.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -202,4 +203,21 @@ TEST_F(SavedGameScreens, LoadSeedsTheRandomNumbersFromTheClock) {
     EXPECT_EQ(afterLoad, randomBelow(1000000000u));
     seedRandom(1);
     EXPECT_NE(afterLoad, randomBelow(1000000000u));
+}
+
+TEST_F(SavedGameScreens, SaveBeyondTheFileSizeLimitFailsWithItsMessageInsteadOfEndingTheGame) {
+    // The limit applies to the child only; the child reports by its exit code.
+    auto saveUnderALimit = [this] {
+        ignoreFileSizeLimitSignal();
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 1 << 20;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+        con.pushLine("4");
+        con.pushLine("0");
+        ZAPISZDANE();
+        const bool said = listRow(10) == "  Gra nie została zapisana: plik przekracza dozwolony rozmiar.";
+        const bool clean = filesHere().empty();  // neither the slot nor its temporary file
+        std::_Exit(said && clean ? 0 : 1);
+    };
+    EXPECT_EXIT(saveUnderALimit(), ::testing::ExitedWithCode(0), "");
 }

@@ -112,6 +112,20 @@ TEST_F(ScreenHelpers, LongNamesAndPicksWrapInsideThePanel) {
     EXPECT_EQ(screenText(21, 3, 40), "");  // nothing spills out of the panel
 }
 
+TEST_F(ScreenHelpers, LinesThatFillTheWholePanelWidthLeaveNoEmptyRow) {
+    GRACZ[1].IMIE = "Maksymilian";           // 11 characters: the label fills the 20 columns
+    GRACZ[1].OSTATNI = "Karol Wielki Młodszy"_cp;  // 20 characters
+    GRACZ[2].IMIE = "Maksymilia";            // 10 characters
+    OKNA();
+    EXPECT_EQ(leftPanel(3), "gracz[1] Maksymilian");
+    EXPECT_EQ(leftPanel(4), "punkty : 120");
+    EXPECT_EQ(leftPanel(5), "Karol Wielki Młodszy");
+    EXPECT_EQ(leftPanel(6), "");
+    EXPECT_EQ(rightPanel(3), "gracz[2] Maksymilia");
+    EXPECT_EQ(rightPanel(4), "");
+    EXPECT_EQ(rightPanel(5), "punkty : 95");
+}
+
 TEST_F(ScreenHelpers, CentreWindowAndMessageStrip) {
     fillScreen('x', 5);
     OKNOG(3);

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Turns data/inventions.tsv into inventions/invention_table.cpp.
+
+The data file holds the invention catalogue, one entry a line (its header describes the
+columns). Before writing, the script checks what the game relies on: the numbering, the name
+marks, the value ranges, the 289 main entries with the era thresholds at their entries, and
+main entries never more than fifteen numbers apart. Any fault stops it with a message.
+
+Usage: tools/make_inventions.py [data/inventions.tsv] [inventions/invention_table.cpp]
+"""
+import os
+import re
+import sys
+
+ENTRIES = 1067
+MAIN_ENTRIES = 289
+NAME_FIELD = 35
+WINDOW = 15
+COSTS = ["KUIW", "KZLOTO", "KPPIW", "KPR", "KAIP", "KPRZ", "KODKR", "KFS"]
+BONUSES = ["BNAUKA", "BWOJSKO", "BROLNICTWO", "BROZWOJ", "BFILOZOFIA", "BRELIGIA", "BKULTURA",
+           "BZLOTO", "BODKRYCIA", "BMEDYCYNA", "BEKOLOGIA"]
+COLUMNS = 2 + len(COSTS) + len(BONUSES) + 1
+# Era constant: (count of main inventions, the entry whose purchase reaches it)
+ERAS = {
+    "ERAKAMIENIA": (5, 23), "ERAZELAZA": (20, 107), "WIEKISREDNIE": (33, 153),
+    "ERAWEGLA": (50, 222), "ERAPAROWA": (62, 284), "ERAPRADU": (88, 368),
+    "ERAROPY": (100, 419), "ERAELEKTRONIKI": (132, 545), "ERAATOMU": (165, 677),
+    "ERALOTOWKOSMICZNYCH": (180, 731), "ERANATOMU": (200, 805), "ERASJ": (250, 957),
+}
+# The only entries whose stored names may be equal.
+EQUAL_NAMES = [{346, 530}, {558, 597}]
+DECIMAL = re.compile(r"^\d+(\.\d+)?$")
+
+
+def fail(msg):
+    sys.exit("make_inventions: " + msg)
+
+
+def read_tsv(path):
+    entries = []
+    with open(path, encoding="utf-8") as f:
+        for lineno, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != COLUMNS:
+                fail(f"{path}:{lineno}: expected {COLUMNS} columns, found {len(cols)}")
+            where = f"{path}:{lineno}"
+            try:
+                number = int(cols[0])
+                costs = [int(c) for c in cols[2:2 + len(COSTS)]]
+            except ValueError:
+                fail(f"{where}: the number or a cost is not a whole number")
+            bonuses = cols[2 + len(COSTS):-1]
+            for b in bonuses:
+                if not DECIMAL.match(b):
+                    fail(f"{where}: bonus '{b}' is not a decimal with a point")
+            if cols[-1] not in ("0", "1"):
+                fail(f"{where}: the main flag must be 0 or 1")
+            entries.append({"line": where, "nr": number, "name": cols[1], "costs": costs,
+                            "bonuses": bonuses, "main": cols[-1] == "1"})
+    return entries
+
+
+def check(entries):
+    if [e["nr"] for e in entries] != list(range(1, ENTRIES + 1)):
+        fail(f"numbers must run 1..{ENTRIES} in order ({len(entries)} rows read)")
+    stored = {}
+    for e in entries:
+        where, name = e["line"], e["name"]
+        try:
+            cp = name.encode("cp852")
+        except UnicodeEncodeError:
+            fail(f"{where}: '{name}' has a character without a code page 852 form")
+        if len(cp) < 6:
+            fail(f"{where}: '{name}' is shorter than 6 characters with its marks")
+        if name[0] != " " or name[1] not in "* " or name[2] != " " or not name[3:].strip():
+            fail(f"{where}: '{name}' must open with the marks ' * ' or '   ' and go on with a name")
+        if (name[1] == "*") != e["main"]:
+            fail(f"{where}: the main flag disagrees with the name's mark")
+        key = cp[:NAME_FIELD]
+        if key in stored and {stored[key], e["nr"]} not in EQUAL_NAMES:
+            fail(f"{where}: name '{name}' already used by no. {stored[key]}")
+        stored[key] = e["nr"]
+        if any(not 0 <= c <= 9999 for c in e["costs"]):
+            fail(f"{where}: costs must be 0..9999")
+        if e["costs"][0] < 2:
+            fail(f"{where}: KUIW must be at least 2")
+        values = [float(b) for b in e["bonuses"]]
+        if any(not 0 <= v <= 100 for v in values):
+            fail(f"{where}: bonuses must be 0..100")
+        if not any(values):
+            fail(f"{where}: at least one bonus must be above 0")
+    mains = [e["nr"] for e in entries if e["main"]]
+    if len(mains) != MAIN_ENTRIES or mains[-1] != ENTRIES:
+        fail(f"{len(mains)} main entries ending at {mains[-1]}; need {MAIN_ENTRIES} ending at {ENTRIES}")
+    for before, after in zip([0] + mains, mains):
+        if after - before > WINDOW:
+            fail(f"main entries {before} and {after} are more than {WINDOW} apart")
+    for era, (count, number) in ERAS.items():
+        if mains[count - 1] != number:
+            fail(f"{era}: main entry {count} is no. {mains[count - 1]}, need {number}")
+    return mains
+
+
+def cpp_string(name):
+    return '"' + name.replace("\\", "\\\\").replace('"', '\\"') + '"_cp'
+
+
+def write_table(entries, path):
+    lines = [
+        "// Generated by tools/make_inventions.py from data/inventions.tsv; edit the data file and rerun the script.",
+        '#include "console/cp852.h"',
+        '#include "inventions/invention_catalogue.h"',
+        "",
+        "// clang-format off",
+        "const std::array<CatalogueEntry, kCatalogueEntries + 1> kCatalogue{{",
+        "    {},",
+    ]
+    for e in entries:
+        values = [str(c) for c in e["costs"]] + e["bonuses"]
+        lines.append(f"    {{{cpp_string(e['name'])}, {', '.join(values)}}},  // {e['nr']}")
+    lines += ["}};", "// clang-format on", ""]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "inventions.tsv")
+    dst = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "inventions", "invention_table.cpp")
+    entries = read_tsv(src)
+    check(entries)
+    write_table(entries, dst)
+    placeholders = sum(1 for e in entries if e["name"][3:].lstrip().startswith("Wynalazek nr "))
+    print(f"{len(entries)} entries written to {dst}; {placeholders} with a placeholder name")
+
+
+if __name__ == "__main__":
+    main()
