@@ -178,6 +178,9 @@ TEST_F(ElectricitySupply, NuclearWasteGoesToTheRegionElseToTheCapital) {
         {"no stores in the region", 0, 1, 0, 0, 450, 0, 18},
         {"no room anywhere", 1, 1, 983, 983, 0, 983, 983},
     };
+    const std::string stood =
+        " region : Dolina wyłączono elektrownie atomowe łącznie : 1\n"
+        "Z powodu braku miejsca na odpady radioaktywne !!!\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -195,6 +198,7 @@ TEST_F(ElectricitySupply, NuclearWasteGoesToTheRegionElseToTheCapital) {
         // The smoke stays where the plant stands.
         EXPECT_DOUBLE_EQ(dolina.ZANPOWIETRZA, c.energy > 0 ? 10 : 0);
         EXPECT_DOUBLE_EQ(grod.ZANPOWIETRZA, 0);
+        EXPECT_EQ(shown(), c.energy > 0 ? "" : stood);
     }
 }
 
@@ -404,6 +408,107 @@ TEST_F(ElectricitySupply, ThePoolCarriesOnToTheNextRegion) {
     dolina.ELWOD = 1;
     electricitySupplyStage(y, 1);
     EXPECT_EQ(y.ENERGIA, 150u);
+}
+
+// ---- Supply against the demand ----
+
+// The walk's steps for the nation's own regions: the share reset, the supply, the grid loss.
+class ElectricityWalk : public ElectricitySupply {
+protected:
+    void SetUp() override {
+        ElectricitySupply::SetUp();
+        ROK = 1;  // a demand of round(P x 1 / 800 + P) = round(P) for the P below
+    }
+    // 0.005 per inhabitant, nothing else that draws power: demand d needs 200 d people.
+    static void demandOf(DANEPOLA& r, LONGWORD d) {
+        r.LUDNOSCREGIONU = 200 * static_cast<INT64>(d);
+    }
+    void step(WORD C) {
+        y.PROCENTENRG = 1;
+        electricitySupplyStage(y, C);
+        gridLossStage(y, C);
+    }
+};
+
+TEST_F(ElectricityWalk, AHydroSurplusCarriesToTheNextRegionAfterTheLoss) {
+    dolina.ELWOD = 3;
+    demandOf(dolina, 200);
+    ASSERT_EQ(PRADREGIONZAP(1), 200u);
+    y.PROCENTENRG = 1;
+    electricitySupplyStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 40u);
+    EXPECT_EQ(y.PROCENTENRG, 1.0);
+    EXPECT_EQ(dolina.CVB, 100.0);
+    gridLossStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 39u);  // 40 - round(0.8)
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(ElectricityWalk, ARegionShortOfPowerGetsItsShareAndEmptiesThePool) {
+    dolina.ELWOD = 3;
+    demandOf(dolina, 200);
+    demandOf(grod, 50);
+    step(1);
+    step(2);
+    EXPECT_EQ(y.ENERGIA, 0u);
+    EXPECT_DOUBLE_EQ(y.PROCENTENRG, 0.78);  // 39 of 50
+    EXPECT_DOUBLE_EQ(grod.CVB, 78);
+    EXPECT_EQ(dolina.CVB, 100.0);
+    EXPECT_EQ(shown(), " region : Gród  energia el:  78.000\n");
+}
+
+TEST_F(ElectricityWalk, ADemandEqualToThePoolIsMetInFull) {
+    dolina.ELWOD = 3;
+    demandOf(dolina, 240);
+    step(1);
+    EXPECT_EQ(y.PROCENTENRG, 1.0);
+    EXPECT_EQ(y.ENERGIA, 0u);
+    EXPECT_EQ(dolina.CVB, 100.0);
+    EXPECT_EQ(shown(), "");
+}
+
+// After a shortage the next region has only its own plants.
+TEST_F(ElectricityWalk, AfterAShortageTheNextRegionStartsFromItsOwnPlants) {
+    dolina.ELWIA = 1;  // 40
+    demandOf(dolina, 160);
+    grod.ELWOD = 1;    // 80
+    demandOf(grod, 100);
+    step(1);
+    EXPECT_EQ(y.PROCENTENRG, 0.25);
+    EXPECT_EQ(dolina.CVB, 25.0);
+    step(2);
+    EXPECT_EQ(y.PROCENTENRG, 0.8);
+    EXPECT_DOUBLE_EQ(grod.CVB, 80);
+    EXPECT_EQ(shown(),
+              " region : Dolina  energia el:  25.000\n"
+              " region : Gród  energia el:  80.000\n");
+}
+
+TEST_F(ElectricityWalk, ARegionWithoutPlantsOrPowerGetsNone) {
+    demandOf(dolina, 10);
+    step(1);
+    EXPECT_EQ(y.PROCENTENRG, 0.0);
+    EXPECT_EQ(dolina.CVB, 0.0);
+    EXPECT_EQ(shown(), " region : Dolina  energia el:  0.000\n");
+}
+
+TEST_F(ElectricityWalk, AComputerIsNotToldOfAShortage) {
+    I = 2;
+    MAPA[3].ELEKTRYFIKACJA = 1;
+    demandOf(MAPA[3], 10);
+    step(3);
+    EXPECT_EQ(MAPA[3].CVB, 0.0);
+    EXPECT_EQ(shown(), "");
+}
+
+// The capital's stores are there for every region up to the last of the world.
+TEST_F(ElectricityWalk, TheCapitalMayBeTheLastRegionOfTheWorld) {
+    GRANICASWIATA = 2;
+    dolina.GENERATORY = 2;
+    grod.PALIWOMAGAZYNY = 5;
+    step(1);
+    EXPECT_EQ(y.ENERGIA, 12u);
+    EXPECT_EQ(grod.PALIWOMAGAZYNY, 3u);
 }
 
 // ---- Grid loss ----
