@@ -386,6 +386,16 @@ TEST_F(ElectricitySupply, FusionPlantsNeedMineralsAndUranium) {
     EXPECT_EQ(nation.MZZ, 5u);
     EXPECT_EQ(nation.URAN, 1u);
     EXPECT_EQ(shown(), "Brak surowców dla el.syntezy jądrowej w rejonie : Dolina\n");
+
+    SetUp();
+    dolina.ELJADROWE = 1;
+    nation.MZZ = 5;
+    nation.URAN = 2;
+    electricitySupplyStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 2500u);
+    EXPECT_EQ(nation.MZZ, 0u);
+    EXPECT_EQ(nation.URAN, 0u);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(ElectricitySupply, ARegionWithoutElectrificationIsLeftAlone) {
