@@ -238,6 +238,17 @@ TEST_F(ElectricitySupply, AHumanIsToldHowManyNuclearPlantsStoodAndWhy) {
     EXPECT_EQ(shown(),
               " region : Dolina wyłączono elektrownie atomowe łącznie : 2(powód braku uranu !!!\n"
               ")\n");
+
+    SetUp();
+    dolina.ELATO = 1;
+    dolina.MAGODPADOW = 1;
+    nation.URAN = 19;
+    electricitySupplyStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 0u);
+    EXPECT_EQ(nation.URAN, 19u);
+    EXPECT_EQ(shown(),
+              " region : Dolina wyłączono elektrownie atomowe łącznie : 1(powód braku uranu !!!\n"
+              ")\n");
 }
 
 TEST_F(ElectricitySupply, AComputerPlayerIsToldNothing) {
@@ -266,7 +277,7 @@ TEST_F(ElectricitySupply, ModernNuclearPlantsBurnTheWasteOfTheRegionThenOfTheCap
     };
     const Case cases[] = {
         // f = 1/3: round(100), no minerals; then 300 x (1 - 0), 3 - 0 waste, 5 x round(2/3).
-        {"the capital makes up the rest", 2, 1, 5, 1, 10, 400, 0, 7, 4.0 / 3 + 4},
+        {"the capital makes up the rest", 2, 1, 12, 1, 10, 400, 7, 7, 4.0 / 3 + 4},
         // f = 2/3: round(200) and 5 minerals; 300 x (1 - 1), 3 - 1 waste, 5 x round(1/3).
         {"most in the region", 2, 1, 12, 2, 10, 200, 7, 8, 8.0 / 3 + 4},
         // f = 4/6: 200 and 5; then 300 x (2 - 1), 6 - 1 waste, 5 x round(2/3).
@@ -320,6 +331,7 @@ TEST_F(ElectricitySupply, ModernNuclearPlantsInTheCapitalUseOnlyItsWaste) {
     EXPECT_EQ(y.ENERGIA, 200u);
     EXPECT_EQ(nation.MZZ, 0u);
     EXPECT_EQ(grod.ODPADYMAGAZYNY, 0u);
+    EXPECT_NEAR(grod.ZANPOWIETRZA, 8.0 / 3, 1e-12);
 }
 
 TEST_F(ElectricitySupply, ModernNuclearPlantsStandWithoutMinerals) {
