@@ -355,6 +355,14 @@ TEST_F(ElectricitySupply, CoalPlantsRunWhileTheCoalLasts) {
     EXPECT_EQ(nation.WEGIEL, 3u);
     EXPECT_DOUBLE_EQ(dolina.ZANPOWIETRZA, 20);
     EXPECT_EQ(shown(), " Brak węgla dla elektrowni węglowej w rejonie : Dolina\n");
+
+    SetUp();
+    dolina.ELWEG = 2;
+    nation.WEGIEL = 24;
+    electricitySupplyStage(y, 1);
+    EXPECT_EQ(y.ENERGIA, 200u);
+    EXPECT_EQ(nation.WEGIEL, 0u);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(ElectricitySupply, GasPlantsNeedMoreThanFiveUnitsOfGas) {
