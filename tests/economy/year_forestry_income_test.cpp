@@ -339,6 +339,17 @@ TEST_F(YearForestry, MillsWithoutTwoUnitsOfWoodDoNothing) {
     EXPECT_NEAR(dolina.SMIECI, -3, 1e-12);
 }
 
+TEST_F(YearForestry, WithoutSawmillsTheForestBringsNoBonus) {
+    dolina.FABPAPIERU = 1;
+    dolina.FABMEB = 1;
+    dolina.TERENLESNY = 50;
+    nation.DREWNO = 4;
+    woodIndustryStage(y, 1);
+    EXPECT_EQ(nation.DREWNO, 0u);
+    EXPECT_NEAR(nation.ZLOTO, 0.5 + 0.8, 1e-12);
+    EXPECT_EQ(dolina.TERENLESNY, 50);
+}
+
 TEST_F(YearForestry, WoodBonusesNeedSawmillsAndEnoughForest) {
     struct Case {
         WORD forestAfterSawmill;
