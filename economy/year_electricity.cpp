@@ -58,7 +58,7 @@ void runNuclear(PlantSite& s, WORD plants, QWORD output) {
         }
         s.y.ENERGIA += output;
         s.nation.URAN -= 20;
-        addTo(s.region.ZANPOWIETRZA, 10.0L);
+        grow(s.region.ZANPOWIETRZA, 10.0L);
         *waste += 18;
     }
     if (BRAKMAO > 0) {
@@ -79,7 +79,7 @@ void runGenerators(PlantSite& s, WORD g, QWORD output) {
     QWORD& F = s.region.PALIWOMAGAZYNY;
     if (g <= F) {
         s.y.ENERGIA += output * g;
-        addTo(s.region.ZANPOWIETRZA, g / 20.0L);
+        grow(s.region.ZANPOWIETRZA, g / 20.0L);
         F -= g;
         return;
     }
@@ -113,7 +113,7 @@ void runModernNuclear(PlantSite& s, WORD e, QWORD output) {
     QWORD& W = s.region.ODPADYMAGAZYNY;
     if (3ull * e <= W) {
         s.y.ENERGIA += output * e;
-        addTo(s.region.ZANPOWIETRZA, 4.0L * e);
+        grow(s.region.ZANPOWIETRZA, 4.0L * e);
         MZZ -= 5ull * e;
         W -= 3ull * e;
         return;
@@ -123,7 +123,7 @@ void runModernNuclear(PlantSite& s, WORD e, QWORD output) {
     const long double f = W / (3.0L * e);
     s.y.ENERGIA += static_cast<QWORD>(roundHalfEven(output * f));
     takeFromStock(MZZ, 5ull * static_cast<QWORD>(roundHalfEven(f)));
-    addTo(s.region.ZANPOWIETRZA, 4.0L * f);
+    grow(s.region.ZANPOWIETRZA, 4.0L * f);
     if (s.isCapital) W = 0;
     if (s.capital != nullptr) {
         QWORD& W2 = s.capital->ODPADYMAGAZYNY;
@@ -133,14 +133,14 @@ void runModernNuclear(PlantSite& s, WORD e, QWORD output) {
             s.y.ENERGIA += output * (e - thirdRounded);
             takeFromStock(W2, 3ull * e - thirdRounded);
             takeFromStock(MZZ, 5ull * static_cast<QWORD>(roundHalfEven(e - third)));
-            addTo(s.region.ZANPOWIETRZA, 4.0L * e);
+            grow(s.region.ZANPOWIETRZA, 4.0L * e);
         } else if (W2 > 0) {
             const long double f2 = W2 / (3.0L * e);
             const QWORD share = static_cast<QWORD>(roundHalfEven(f2));
             s.y.ENERGIA += output * share;
             takeFromStock(MZZ, 5ull * share);
             W2 = 0;
-            addTo(s.region.ZANPOWIETRZA, 3.5L * e);
+            grow(s.region.ZANPOWIETRZA, 3.5L * e);
         }
     }
     W = 0;
@@ -151,7 +151,7 @@ void runCoal(PlantSite& s, WORD plants, QWORD output) {
         if (s.nation.WEGIEL >= 12) {
             s.nation.WEGIEL -= 12;
             s.y.ENERGIA += output;
-            addTo(s.region.ZANPOWIETRZA, 20.0L);
+            grow(s.region.ZANPOWIETRZA, 20.0L);
         } else if (s.human) {
             writeLn(" Brak węgla dla elektrowni węglowej w rejonie : "_cp, s.region.NAZWAREGIONU);
         }
@@ -172,7 +172,7 @@ void runGas(PlantSite& s, WORD plants, QWORD output) {
     for (WORD k = 0; k < plants; ++k) {
         if (s.nation.GAZ > 5) {
             s.y.ENERGIA += output;
-            addTo(s.region.ZANPOWIETRZA, 10.0L);
+            grow(s.region.ZANPOWIETRZA, 10.0L);
         } else if (s.human) {
             writeLn("Brak gazu do elktrowni gazowej w rejonie : "_cp, s.region.NAZWAREGIONU);
         }
@@ -187,7 +187,7 @@ void runFuelOil(PlantSite& s, WORD plants, QWORD output) {
         if (store != nullptr) {
             s.y.ENERGIA += output;
             *store -= 5;
-            addTo(s.region.ZANPOWIETRZA, 14.0L);
+            grow(s.region.ZANPOWIETRZA, 14.0L);
         } else if (s.human) {
             writeLn("Brak paliwa do elektrowni paliwowej w rejonie : "_cp, s.region.NAZWAREGIONU);
         }
@@ -200,7 +200,7 @@ void runFusion(PlantSite& s, WORD plants, QWORD output) {
             s.y.ENERGIA += output;
             s.nation.MZZ -= 5;
             s.nation.URAN -= 2;
-            addTo(s.region.ZANPOWIETRZA, 2.0L);
+            grow(s.region.ZANPOWIETRZA, 2.0L);
         } else if (s.human) {
             WRITELND(std::string("Brak surowców dla el.syntezy jądrowej w rejonie : "_cp) + regionText(s.region));
         }

@@ -214,12 +214,12 @@ void plantYoungForest(DANEPOLA& r) {
 void sawmills(const YearContext& y, DANEPOLA& r, DANEGRACZA& nation, bool human) {
     const WORD t = r.TARTAKI;
     if (t == 0 || r.TERENLESNY == 0) return;
-    addTo(r.ZANPOWIETRZA, t * 0.5L);
+    grow(r.ZANPOWIETRZA, t * 0.5L);
     if (r.TERENLESNY >= t) {
         r.TERENLESNY -= t;
         addBuildingLand(r, t);
-        addToStock(nation.DREWNO, 20ull * t);
-        addTo(nation.ROZWOJ, t * 0.1L * y.PROCENT);
+        grow(nation.DREWNO, 20ull * t);
+        grow(nation.ROZWOJ, t * 0.1L * y.PROCENT);
         if (human && r.TERENLESNY < 30) {
             writeLn("  Lasy w regionie : "_cp, r.NAZWAREGIONU, " kurczą się..."_cp);
             if (r.TERENLESNY == 0) writeLn(" wykarczowane !!!"_cp);
@@ -227,7 +227,7 @@ void sawmills(const YearContext& y, DANEPOLA& r, DANEGRACZA& nation, bool human)
     } else {
         addBuildingLand(r, r.TERENLESNY);
         r.TERENLESNY = 0;
-        addToStock(nation.DREWNO, 10ull * t);
+        grow(nation.DREWNO, 10ull * t);
         if (human) writeLn("  Lasy w regionie : "_cp, r.NAZWAREGIONU, " wykarczowane..."_cp);
     }
 }
@@ -236,12 +236,12 @@ void paperMills(const YearContext& y, DANEPOLA& r, DANEGRACZA& nation) {
     for (WORD k = 0; k < r.FABPAPIERU; ++k) {
         if (nation.DREWNO < 2) continue;
         nation.DREWNO -= 2;
-        addTo(r.ZANPOWIETRZA, 16.0L);
-        addTo(nation.ZLOTO, nation.EKOLOGIA * 0.3L + 0.5L);
-        addTo(nation.ROZWOJ, y.PROCENT);
-        if (r.TARTAKI > 0 && r.TERENLESNY > 20) addTo(nation.ZLOTO, 2.0L);
+        grow(r.ZANPOWIETRZA, 16.0L);
+        grow(nation.ZLOTO, nation.EKOLOGIA * 0.3L + 0.5L);
+        grow(nation.ROZWOJ, y.PROCENT);
+        if (r.TARTAKI > 0 && r.TERENLESNY > 20) grow(nation.ZLOTO, 2.0L);
         // May go below 0; the year's garbage count floors it.
-        addTo(r.SMIECI, -(nation.EKOLOGIA * 0.3L));
+        grow(r.SMIECI, -(nation.EKOLOGIA * 0.3L));
     }
 }
 
@@ -249,11 +249,11 @@ void furnitureFactories(const YearContext& y, DANEPOLA& r, DANEGRACZA& nation) {
     for (WORD k = 0; k < r.FABMEB; ++k) {
         if (nation.DREWNO < 2) continue;
         nation.DREWNO -= 2;
-        addTo(r.ZANPOWIETRZA, 8.3L);
-        addTo(nation.ZLOTO, 0.8L);
-        if (r.TARTAKI > 0 && r.TERENLESNY > 9) addTo(nation.ZLOTO, 3.0L);
-        addTo(nation.ROZWOJ, y.PROCENT * 1.6L);
-        if (exoticTrees(r)) addTo(nation.ZLOTO, 3.0L);
+        grow(r.ZANPOWIETRZA, 8.3L);
+        grow(nation.ZLOTO, 0.8L);
+        if (r.TARTAKI > 0 && r.TERENLESNY > 9) grow(nation.ZLOTO, 3.0L);
+        grow(nation.ROZWOJ, y.PROCENT * 1.6L);
+        if (exoticTrees(r)) grow(nation.ZLOTO, 3.0L);
     }
 }
 
@@ -263,7 +263,7 @@ void foresterLodgesStage(YearContext&, WORD C) {
     DANEPOLA& r = MAPA[C];
     for (WORD k = 0; k < r.LESNICZOWKI; ++k) {
         const BYTE A2 = static_cast<BYTE>(randomBelow(12));
-        if (A2 == 5) addToStock(GRACZ[I].DREWNO, 1);
+        if (A2 == 5) grow(GRACZ[I].DREWNO, 1);
         if (A2 == 8 && r.OBSZARBUDOWY > 25 && r.WARUNKIGLEBOWE > 90) plantYoungForest(r);
     }
 }

@@ -39,23 +39,23 @@ void militaryStage(YearContext& y, WORD C) {
     DANEGRACZA& n = GRACZ[I];
     const long double P = y.PROCENT;
     if (r.KOSZARY > 0) {
-        addTo(n.MINISTERWOJNY, r.KOSZARY * 0.0001L * P);
-        addTo(n.WOJSKO, r.KOSZARY * 0.1L * P);
-        addTo(r.ZANPOWIETRZA, r.KOSZARY * 0.2L);
+        grow(n.MINISTERWOJNY, r.KOSZARY * 0.0001L * P);
+        grow(n.WOJSKO, r.KOSZARY * 0.1L * P);
+        grow(r.ZANPOWIETRZA, r.KOSZARY * 0.2L);
     }
     if (r.FORTY > 0) {
-        addTo(n.MINISTERWOJNY, r.FORTY * 0.0012L * P);
-        addTo(n.WOJSKO, r.FORTY * 0.114L * P);
-        addTo(r.ZANPOWIETRZA, r.FORTY * 0.16L);
+        grow(n.MINISTERWOJNY, r.FORTY * 0.0012L * P);
+        grow(n.WOJSKO, r.FORTY * 0.114L * P);
+        grow(r.ZANPOWIETRZA, r.FORTY * 0.16L);
     }
     if (r.ZAMKI > 0) {
         if (n.WYNALAZEKGLOWNY < 100) {
-            addTo(n.MINISTERWOJNY, r.ZAMKI * 0.0012L * P);
-            addTo(n.WOJSKO, r.ZAMKI * 0.114L * P);
-            addTo(r.ZANPOWIETRZA, r.ZAMKI * 0.26L);
+            grow(n.MINISTERWOJNY, r.ZAMKI * 0.0012L * P);
+            grow(n.WOJSKO, r.ZAMKI * 0.114L * P);
+            grow(r.ZANPOWIETRZA, r.ZAMKI * 0.26L);
         } else {
             // Castles outlive their use in war and draw visitors instead.
-            addTo(n.ZLOTO, r.ZAMKI * 0.1L);
+            grow(n.ZLOTO, r.ZAMKI * 0.1L);
         }
     }
 }
@@ -69,8 +69,8 @@ void miningStage(YearContext&, WORD C) {
         double& deposit = r.*kind.deposit;
         if (deposit <= 0) continue;
         const WORD mines = r.*kind.mines;
-        addTo(r.ZANPOWIETRZA, mines * kind.pollution);
-        addToStock(n.*kind.stock, 10ull * mines);
+        grow(r.ZANPOWIETRZA, mines * kind.pollution);
+        grow(n.*kind.stock, 10ull * mines);
         const long double dug = mines * 0.1L;
         deposit = deposit > dug ? static_cast<double>(deposit - dug) : 0.0;
     }

@@ -22,11 +22,11 @@ constexpr Discovery kDiscoveries[] = {
 };
 
 void religion(const DANEPOLA& r, DANEGRACZA& n) {
-    addTo(n.MINISTERRELIGI, r.TOTEMY * 0.001L);
-    addTo(n.MINISTERRELIGI, r.KAPLICE * 0.005L);
-    addTo(n.MINISTERRELIGI, r.KOSCIOLY * 0.01L);
-    addTo(n.MINISTERRELIGI, r.KATEDRY * 0.085L);
-    addTo(n.MINISTERRELIGI, r.KLASZTORY * 0.02L);
+    grow(n.MINISTERRELIGI, r.TOTEMY * 0.001L);
+    grow(n.MINISTERRELIGI, r.KAPLICE * 0.005L);
+    grow(n.MINISTERRELIGI, r.KOSCIOLY * 0.01L);
+    grow(n.MINISTERRELIGI, r.KATEDRY * 0.085L);
+    grow(n.MINISTERRELIGI, r.KLASZTORY * 0.02L);
     n.RELIGIA = static_cast<double>(n.RELIGIA + r.TOTEMY * 0.02L + r.KAPLICE * 0.1L + r.KLASZTORY * 0.3L +
                                     r.KOSCIOLY * 0.2L + r.KATEDRY * 1.2L);
     // The clergy keep learning alive until the steam era.
@@ -48,7 +48,7 @@ void discovery(const DANEPOLA& r, DANEGRACZA& n) {
     if (CRANDOM >= s) return;
     CRANDOM = static_cast<WORD>(randomBelow(4));
     const Discovery& d = kDiscoveries[CRANDOM];
-    addTo(n.NAUKA, d.k * n.MINISTERNAUKI);
+    grow(n.NAUKA, d.k * n.MINISTERNAUKI);
     if (n.CCK == 0) writeLn(" w regionie : "_cp, r.NAZWAREGIONU, d.text);
     n.NAUKA = static_cast<double>(n.NAUKA + 1.0L + s + (CRANDOM + 1) * 9.5L);
 }
@@ -64,8 +64,8 @@ void aviation(YearContext& y, DANEPOLA& r, DANEGRACZA& n) {
 
 // Markets and inns earn from visitors only where there are hotels.
 void tourism(const DANEPOLA& r, DANEGRACZA& n) {
-    addTo(n.ZLOTO, r.WMIASTECZKA * 0.1L);
-    if (r.PKTWIDOKOWE > 0) addTo(n.ZLOTO, r.PKTWIDOKOWE * 0.2L);
+    grow(n.ZLOTO, r.WMIASTECZKA * 0.1L);
+    if (r.PKTWIDOKOWE > 0) grow(n.ZLOTO, r.PKTWIDOKOWE * 0.2L);
     if (r.HOTELE > 0) {
         n.ZLOTO = static_cast<double>(n.ZLOTO + r.HOTELE * 0.2L + static_cast<long double>(r.HOTELE) * r.PKTWIDOKOWE * 0.153L);
         n.ZLOTO = static_cast<double>(n.ZLOTO + r.RYNKI * 0.2L + r.KARCZMY * 0.12L + r.WMIASTECZKA);
