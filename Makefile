@@ -1,7 +1,7 @@
 # Two commands do everything on a fresh Debian machine:
 #   make play   builds and starts the game
 #   make test   builds and runs every test (a normal build, then one with ASan and UBSan)
-PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev libasound2-dev pkg-config
+PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev libasound2-dev pkg-config python3
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: play test bench deps build build-asan clean

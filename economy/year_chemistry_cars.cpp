@@ -1,12 +1,10 @@
 // The last works of a region's year: rubber, chemicals, charcoal, cars and electric cars, and
 // the smelters that win back metal bound in the nation's products and return it to the stocks.
 #include "console/console.h"
-#include "economy/industry_stocks.h"
+#include "economy/year_stocks.h"
 #include "economy/year_stages.h"
 #include "shell/game_state.h"
 
-using industry::grow;
-using industry::takeIntoUse;
 
 namespace {
 

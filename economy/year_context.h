@@ -23,6 +23,7 @@ struct YearContext {
     double PROCENT = 0;          // staffing ratio of the current region
 
     // Further locals of the food and population stages.
+    QWORD PATRIOCI = 0;          // people moved into a dwindling capital, for the region in hand
 
     // Further locals of the electricity, forestry, science, military and mining stages.
 

@@ -1,11 +1,10 @@
 // Factories: eight kinds turn the nation's metals (and, for rockets, oil) into goods, money and
 // entrepreneurs' points. Each factory works alone and only with everything it needs on hand,
 // so earlier factories, and those of lower-numbered regions, are served first.
-#include "economy/industry_stocks.h"
+#include "economy/year_stocks.h"
 #include "economy/year_stages.h"
 #include "shell/game_state.h"
 
-using industry::grow;
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Fuel production: gasworks, biorefineries and refineries fill the fuel stores of their region
 // or, when those are full, of the capital. A batch without room is not kept; some of it is sold.
 #include "console/console.h"
-#include "economy/industry_stocks.h"
+#include "economy/year_stocks.h"
 #include "economy/year_stages.h"
 #include "shell/game_state.h"
 #include "shell/screen_helpers.h"
 
-using industry::grow;
 
 namespace {
 

@@ -2,13 +2,10 @@
 // picks the type; the most advanced type also needs an electrified region. Stocks are the
 // nation's, so the yards of lower-numbered regions are served first.
 #include "console/console.h"
-#include "economy/industry_stocks.h"
+#include "economy/year_stocks.h"
 #include "economy/year_stages.h"
 #include "shell/game_state.h"
 
-using industry::grow;
-using industry::takeIntoUse;
-using industry::takeOrUseUp;
 
 namespace {
 

@@ -23,7 +23,7 @@ void scriptTwoHumans(GameScript& g, int rounds) {
 void scriptRounds(GameScript& g, int rounds) { g.picks(2 * rounds); }
 
 // One human turn in which nothing is done: the event report of his year, then 0.
-void scriptQuietTurn(GameScript& g) { g.enter().key('0'); }
+void scriptQuietTurn(GameScript& g) { g.conquestTurn('0'); }
 
 bool anyScreenShows(const GameScript& g, const std::string& utf8) {
     for (const std::string& s : g.screens())

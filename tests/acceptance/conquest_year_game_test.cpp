@@ -30,18 +30,22 @@ TEST(ConquestYearGame, TwoHumansAndTwoComputersPlayFourYears) {
     // Every nation's figures at each human turn: the four nations have had their year by the
     // time the second human's turn of that year comes.
     std::vector<std::vector<Figures>> seen;  // one entry per human turn
-    std::vector<std::string> reports;        // each human's year report, as he reads it
+    std::vector<std::string> reports(8);     // what each human read before his turn panel
     for (int turn = 1; turn <= 8; ++turn) {
-        g.step([&](GameScript& s) {
+        // Every line read before the turn panel (the year report, or the notice of a nation
+        // without a capital, and the event report) gets Enter; at the panel the turn ends.
+        g.step([&, turn](GameScript& s) {
+            if (!s.screenShows("[0]/[spacja]- dalej")) {
+                for (const std::string& r : s.screenRows()) reports[turn - 1] += r + "\n";
+                s.pushLine("");
+                s.repeatStep();
+                return;
+            }
             std::vector<Figures> all;
             for (int p = 1; p <= 4; ++p) all.push_back(figuresOf(p));
             seen.push_back(all);
-            std::string report;
-            for (const std::string& r : s.screenRows()) report += r + "\n";
-            reports.push_back(report);
-            s.pushLine("");  // the event report
+            s.pushKey('0');
         });
-        g.key('0');
     }
     g.picks(2 * 2);
     g.thenEnterForever();
@@ -58,19 +62,26 @@ TEST(ConquestYearGame, TwoHumansAndTwoComputersPlayFourYears) {
     for (std::size_t t = 0; t < 8; ++t) {
         const LONGWORD year = static_cast<LONGWORD>(t / 2 + 1);
         EXPECT_EQ(seen[t][0].year, year);
-        // The year report of the human whose turn it is, with his year and his people.
-        const int human = reports[t].find("  Rok : " + std::to_string(year)) != std::string::npos;
-        EXPECT_TRUE(human) << "turn " << t << "\n" << reports[t];
+        // The year report of the human whose turn it is, with his year; a nation that has lost
+        // its capital in a war reads the wanderers' notice instead.
+        const bool report = reports[t].find("  Rok : " + std::to_string(year)) != std::string::npos;
+        const bool wandering = reports[t].find(" Twój lud tuła się po Świecie...") != std::string::npos;
+        EXPECT_TRUE(report || (t >= 2 && wandering)) << "turn " << t << "\n" << reports[t];
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(seen[t][p].alive, 0) << "turn " << t << " player " << p + 1;
-            EXPECT_GE(seen[t][p].regions, 1u);
+            if (t < 2) {
+                EXPECT_GE(seen[t][p].regions, 1u);
+            }
         }
     }
-    // From one year to the next every nation's balances grow, and every nation that has had
-    // its year is supplied with fuel in full (no nation is in the oil era yet).
+    // From one year to the next every nation's figures change (the balances grow by the
+    // rates, and are spent on inventions and wars), and every nation that has had its year is
+    // supplied with fuel in full (no nation is in the oil era yet).
     for (std::size_t t = 2; t < 8; ++t)
         for (int p = 0; p < 4; ++p) {
-            EXPECT_GT(seen[t][p].military, seen[t - 2][p].military) << "turn " << t << " player " << p + 1;
+            EXPECT_TRUE(seen[t][p].military != seen[t - 2][p].military ||
+                        seen[t][p].science != seen[t - 2][p].science)
+                << "turn " << t << " player " << p + 1;
             EXPECT_EQ(seen[t][p].fuelSupply, 100.0) << "turn " << t << " player " << p + 1;
         }
     // The computers' turns and years asked for nothing: the eight human turns are all.

@@ -40,6 +40,20 @@ public:
     GameScript& key(char c) {
         return step([c](GameScript& g) { g.pushKey(static_cast<unsigned char>(c)); });
     }
+    // A human's year and turn in the conquest game: Enter at every line read before the turn
+    // panel (the year report or a nation's notices, the event report), then the given key.
+    // How many lines a year reads depends on what happened to the nation (a lost capital, a
+    // victory), so the script answers by what the screen shows.
+    GameScript& conquestTurn(char keyAtPanel) {
+        return step([keyAtPanel](GameScript& g) {
+            if (!g.screenShows("[0]/[spacja]- dalej")) {
+                g.pushLine("");
+                g.repeatStep();
+                return;
+            }
+            g.pushKey(static_cast<unsigned char>(keyAtPanel));
+        });
+    }
     // A human's quiz pick: the digit of the first free candidate.
     GameScript& pick() {
         return step([](GameScript& g) { g.pushPick(); });
@@ -93,6 +107,12 @@ public:
     // Keeps the whole screen at every point where the program waits for input.
     void traceScreens() { tracing_ = true; }
     const std::vector<std::string>& screens() const { return screens_; }
+
+    // Called inside a step: the same step answers the next wait too (a step that answers until
+    // the game reaches a screen it is looking for).
+    void repeatStep() {
+        if (next_ > 0) --next_;
+    }
 
     bool allStepsUsed() const { return next_ == steps_.size(); }
     int extraEnters() const { return extraEnters_; }

@@ -15,8 +15,8 @@ void scriptCategory9(GameScript& g, int rounds) {
 
 // The human's part of a conquest phase: in each of four years the event report and one key.
 void scriptPhase(GameScript& g, char firstKey = ' ') {
-    g.enter().key(firstKey);
-    for (int year = 1; year < 4; ++year) g.enter().key(' ');
+    g.conquestTurn(firstKey);
+    for (int year = 1; year < 4; ++year) g.conquestTurn(' ');
 }
 
 // Plays rounds 1..9 of a game of `rounds` and ends the game with k in the phase after round 9,
@@ -95,7 +95,7 @@ TEST(LoadedGame, WithNoRoundLeftGoesStraightIntoTheContinuation) {
         g.picks(3);
         scriptPhase(g);
         g.picks(2).enter(4).line("t");
-        g.enter().key('k');
+        g.conquestTurn('k');
         g.line("t").line("2").enter();
         ASSERT_EQ(g.run(), 0);
         ASSERT_TRUE(g.allStepsUsed());
@@ -106,7 +106,7 @@ TEST(LoadedGame, WithNoRoundLeftGoesStraightIntoTheContinuation) {
     bool quizScreenShown = false;
     // One year of the continuation, ended at once; its closing: the save offer (no) and the
     // farewell.
-    g.key('l').line("2").enter().key('k').step([&](GameScript& s) {
+    g.key('l').line("2").conquestTurn('k').step([&](GameScript& s) {
         quizScreenShown = s.screenShows("runda :");
         s.pushLine("n");
     });
@@ -134,8 +134,8 @@ TEST(LoadedGame, TheLeaderCycleRestartsSoTheNextPhaseFollowsTheThirdRoundAfterTh
         yearAtPhase = ROK;
         s.pushLine("");
     });
-    g.key('k');
-    for (int year = 1; year < 4; ++year) g.enter().key(' ');
+    g.conquestTurn('k');
+    for (int year = 1; year < 4; ++year) g.conquestTurn(' ');
     // Results, picked list, best, worst; no save; the farewell.
     g.enter(4).line("n").enter();
     EXPECT_EQ(g.run(), 0);

@@ -157,7 +157,7 @@ TEST(QuizGame, SixPlayersWithComputerLevelsOneToFourShowTheirLevels) {
 // round 3. In each conquest year the human sees the event report (Enter) and takes his turn
 // (one key).
 void scriptConquestYears(GameScript& g, const char* keys) {
-    for (int year = 0; year < 4; ++year) g.enter().key(keys[year]);
+    for (int year = 0; year < 4; ++year) g.conquestTurn(keys[year]);
 }
 
 TEST(QuizGame, Category9FiveRoundsRunsOneConquestPhaseAfterRoundThree) {
@@ -176,12 +176,17 @@ TEST(QuizGame, Category9FiveRoundsRunsOneConquestPhaseAfterRoundThree) {
         s.pushLine("");
     });
     g.step([&](GameScript& s) {
+        if (!s.screenShows("[0]/[spacja]- dalej")) {  // the year still reads lines
+            s.pushLine("");
+            s.repeatStep();
+            return;
+        }
         // The capitals on the map, each on its owner's colour.
         mapShown = s.cell(1, 1).ch == '*' && (s.cell(1, 1).attr >> 4) == 1 &&
                    s.cell(2, 1).ch == '*' && (s.cell(2, 1).attr >> 4) == 2;
         s.pushKey(' ');
     });
-    for (int year = 1; year < 4; ++year) g.enter().key(' ');
+    for (int year = 1; year < 4; ++year) g.conquestTurn(' ');
     g.picks(2);
     // Results, picked list, best, worst; no to going on; the farewell.
     g.enter(4).line("n").enter();

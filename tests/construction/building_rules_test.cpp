@@ -512,7 +512,8 @@ TEST_F(KindExceptions, ForestersLodgesOnePerStartedFiftyUnitsOfForest) {
         SCOPED_TRACE(forest);
         region().TERENLESNY = static_cast<WORD>(forest);
         region().LESNICZOWKI = 0;
-        while (applyKindCommand(kRegion, "LCZ") == KindCommand::Done) ASSERT_LE(region().LESNICZOWKI, 10);
+        for (int tries = 0; tries < 10 && applyKindCommand(kRegion, "LCZ") == KindCommand::Done; ++tries) {
+        }
         EXPECT_EQ(region().LESNICZOWKI, lodges);
     }
     // Lodges stay when the forest shrinks, and come down without looking at it.

@@ -53,6 +53,21 @@ void talliesOfTheYear(YearContext& y, WORD) {
     GRACZ[I].ZLOTO += 2.5;
 }
 
+void noStage(YearContext&, WORD) {}
+
+// The game's stages with the region's production silent: these tests are about the frame
+// (report, fuel, victory, printout), not about what the year makes of a region.
+YearStages frameStages() {
+    YearStages s = kYearStages;
+    for (RegionStage YearStages::*stage :
+         {&YearStages::food, &YearStages::population, &YearStages::staffing, &YearStages::electricity,
+          &YearStages::foresters, &YearStages::farmsCraftsTrade, &YearStages::religionScience,
+          &YearStages::woodIndustry, &YearStages::military, &YearStages::mining, &YearStages::shipyards,
+          &YearStages::factories, &YearStages::fuelProduction, &YearStages::chemistry})
+        s.*stage = noStage;
+    return s;
+}
+
 class NationYear : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,7 +100,7 @@ protected:
 };
 
 TEST_F(NationYear, AHumansReportEventReportAndMap) {
-    YearStages stages = kYearStages;
+    YearStages stages = frameStages();
     stages.food = talliesOfTheYear;
     setWindow(3, 3, 20, 20);  // whatever window the turn before left
     runNationYear(stages);
@@ -139,7 +154,7 @@ TEST_F(NationYear, AHumansReportEventReportAndMap) {
 
 TEST_F(NationYear, WeatherWithoutHarvestRegionsAndALoss) {
     // No stage counts a region; the treasury fell by 1234.5.
-    YearStages stages = kYearStages;
+    YearStages stages = frameStages();
     stages.food = [](YearContext&, WORD) { GRACZ[I].ZLOTO -= 1234.5; };
     runNationYear(stages);
     ASSERT_EQ(console_.atReads.size(), 1u);
@@ -167,7 +182,7 @@ TEST_F(NationYear, AHumanWithoutCapitalOrPeopleGetsOneLineInsteadOfTheReport) {
         GRACZ[1].OBSZAR = k.regions;
         GRACZ[1].STOLICA = k.capital;
         GRACZ[1].KODZYCIA = k.dead;
-        COSIEWYDAZYLO();
+        runNationYear(frameStages());
         ASSERT_EQ(console_.atReads.size(), 2u) << k.what;
         EXPECT_EQ(console_.at(0, 2), "") << k.what;
         EXPECT_EQ(console_.at(0, 3), k.line) << k.what;
@@ -186,7 +201,7 @@ TEST_F(NationYear, ADeadComputerNationsYearShowsAndReadsNothing) {
     MAPA[2].ZANPOWIETRZA = 10;
     fillScreen('x', 3);
     const std::string before = screen().dump();
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     EXPECT_TRUE(console_.atReads.empty());
     EXPECT_EQ(screen().dump(), before);
     EXPECT_EQ(MAPA[2].PALIWOMAGAZYNY, 50u);  // no fuel burnt
@@ -198,7 +213,7 @@ TEST_F(NationYear, ALivingComputersYearShowsNothingButWearsAndTunesItsRation) {
     GRACZ[1].CCK = 3;
     GRACZ[1].RACJEDLAPODDANYCH = 0.2;
     GRACZ[1].SAMOCHODY = 10;
-    YearStages stages = kYearStages;
+    YearStages stages = frameStages();
     stages.food = talliesOfTheYear;  // 900 food against a demand of 1000
     fillScreen('x', 3);
     const std::string before = screen().dump();
@@ -216,7 +231,7 @@ TEST_F(NationYear, VictoryComesAfterTheReportAndBeforeTheEventReport) {
     GRACZ[1].OBSZAR = 501;
     GRACZ[1].WYNALAZEKGLOWNY = 288;
     MAPA[2].PALIWOMAGAZYNY = 1'000'000;  // no fuel crisis
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     ASSERT_EQ(console_.atReads.size(), 2u);
     EXPECT_EQ(GRACZ[1].SLONIE, 2u);
     EXPECT_EQ(console_.at(0, 18), " Dochód roczny :  0.000 guldenów.");
@@ -228,7 +243,7 @@ TEST_F(NationYear, VictoryComesAfterTheReportAndBeforeTheEventReport) {
 
     // The next year: the place, no wait.
     console_.atReads.clear();
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     ASSERT_EQ(console_.atReads.size(), 1u);
     EXPECT_EQ(console_.at(0, 19), " gracz Ala osiągnął warunki zwycięstwa jako 2");
     EXPECT_EQ(console_.at(0, 20), "");
@@ -242,7 +257,7 @@ TEST_F(NationYear, AComputerWinnerWaitsOnceWithoutAnyOtherOutput) {
     GRACZ[1].WYNALAZEKGLOWNY = 288;
     setWindow(1, 1, 80, 50);
     clearWindow();
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     ASSERT_EQ(console_.atReads.size(), 1u);
     EXPECT_EQ(GRACZ[1].SLONIE, 1u);
     EXPECT_EQ(console_.at(0, 1, 1), "");
@@ -274,7 +289,7 @@ protected:
 TEST_F(YearFuel, ACrisisIsLoggedScrollingAFullReportAndShownToAHuman) {
     fuel(100, 4);
     fullReport();
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     EXPECT_EQ(MAPA[2].PALIWOMAGAZYNY, 0u);
     EXPECT_DOUBLE_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 40.0);
     EXPECT_EQ(NRRAPORTU, 58u);
@@ -290,7 +305,7 @@ TEST_F(YearFuel, ACrisisIsLoggedScrollingAFullReportAndShownToAHuman) {
 
 TEST_F(YearFuel, HalfTheDemandMetOrMoreEndsWithAFullStop) {
     fuel(100, 6);
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     EXPECT_DOUBLE_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 60.0);
     EXPECT_EQ(console_.at(0, 4), " Spełniono : 60.000 % zapotrzebowania.");
     EXPECT_EQ(NRRAPORTU, 4u);
@@ -302,7 +317,7 @@ TEST_F(YearFuel, AComputersCrisisIsLoggedButNotShown) {
     GRACZ[1].CCK = 1;
     fillScreen('x', 3);
     const std::string before = screen().dump();
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     EXPECT_EQ(screen().dump(), before);
     EXPECT_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 0.0);
     EXPECT_EQ(cp852::toUtf8(COSIESTALO[4].view()), "rok 226 Ala kryzys paliwowy spełniono : 0.000 % zapotrzebowania.");
@@ -318,7 +333,7 @@ TEST_F(YearFuel, NoFuelIsBurntBeforeTheOilEraNorByADeadNation) {
         console_.atReads.clear();
         fuel(k.inventions, 4);
         GRACZ[1].KODZYCIA = k.dead;
-        COSIEWYDAZYLO();
+        runNationYear(frameStages());
         EXPECT_EQ(MAPA[2].PALIWOMAGAZYNY, 4u) << k.inventions;
         EXPECT_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 100.0) << k.inventions;
         EXPECT_EQ(NRRAPORTU, 3u) << k.inventions;
@@ -328,7 +343,7 @@ TEST_F(YearFuel, NoFuelIsBurntBeforeTheOilEraNorByADeadNation) {
 
 TEST_F(YearFuel, AllTheDemandMetLogsNothing) {
     fuel(100, 10);
-    COSIEWYDAZYLO();
+    runNationYear(frameStages());
     EXPECT_EQ(MAPA[2].PALIWOMAGAZYNY, 0u);
     EXPECT_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 100.0);
     EXPECT_EQ(NRRAPORTU, 3u);

@@ -1,0 +1,28 @@
+// The construction panel's cases that are code of their own rather than rows of the counted
+// kinds' table: the one-off works of a region, the land works and the harbours' limit lines.
+#pragma once
+#include <string_view>
+
+#include "console/types.h"
+
+// The nine one-off works (OSA settlement, DRO, GIE, KOI, AUT, KAN, ELE, KLJ, MET) for the current
+// player I in region NRM: true when the command names one of them, built or refused (silently).
+bool applyOneOffWork(WORD NRM, std::string_view command);
+
+// Planting (POS) and removing (POS-) young forest and clearing forest (WYP): true when the
+// command names one of them. A human is shown their lines, pauses and tones.
+bool applyLandWork(WORD NRM, std::string_view command);
+
+// After a shipyard (STO) or port (POR) build that did not happen: when the region has no place
+// left for it, a human is told so in white, with a pause.
+void showHarbourLimit(WORD NRM, std::string_view command);
+
+// The construction chain after the panel's own commands: the one-off works, the land works,
+// then the counted kinds, with the harbours' limit lines after a refused build.
+void applyConstructionCommand(WORD NRM, std::string_view command);
+
+// Adds to a WORD field of land or forest, stopping at 65535.
+inline void addSaturating(WORD& field, unsigned amount) {
+    const unsigned sum = field + amount;
+    field = static_cast<WORD>(sum > 65535u ? 65535u : sum);
+}

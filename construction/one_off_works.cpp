@@ -1,0 +1,100 @@
+// The one-off works of a region: present or absent, built once, never pulled down. The
+// settlement also founds the capital of a nation that has none.
+#include <string_view>
+
+#include "construction/construction_cases.h"
+#include "inventions/invention_record.h"
+#include "shell/game_state.h"
+
+namespace {
+
+using R = const DANEPOLA&;
+
+// One work besides the settlement. A work without its own invention test has none.
+struct OneOffWork {
+    std::string_view key;
+    BYTE DANEPOLA::*flag;
+    WORD gold;
+    WORD land;
+    bool (*inventionsAllow)(WORD W);
+    bool (*regionAllows)(R r);
+    INT64 administrationJobs;  // LUDNOSCBIUROKRACJA added by the build
+};
+
+constexpr OneOffWork kWorks[] = {
+    {"DRO", &DANEPOLA::DROGI,          50,  0, [](WORD W) { return W > 10; },           [](R) { return true; },                       0},
+    {"GIE", &DANEPOLA::GIELDA,         400, 1, [](WORD W) { return W > ERAWEGLA; },     [](R r) { return r.BANKI > 6; },               20},
+    {"KOI", &DANEPOLA::KMIEJSKA,       185, 0, [](WORD W) { return W >= 90; },          [](R r) { return r.DROGI + r.KOLEJ > 0; },     0},
+    {"AUT", &DANEPOLA::AUTOSTRADY,     300, 3, [](WORD W) { return W > ERAROPY; },      [](R r) { return r.DROGI == 1; },              0},
+    {"KAN", &DANEPOLA::KANALIZACJA,    100, 1, [](WORD W) { return W >= WIEKISREDNIE; }, [](R) { return true; },                       0},
+    {"ELE", &DANEPOLA::ELEKTRYFIKACJA, 225, 1, [](WORD W) { return W > ERAPRADU; },     [](R) { return true; },                       0},
+    {"KLJ", &DANEPOLA::KOLEJ,          200, 2, [](WORD W) { return W > ERAPAROWA; },    [](R) { return true; },                       0},
+    // The metro has no invention test of its own: the railway it needs has one.
+    {"MET", &DANEPOLA::METRO,          300, 0, [](WORD) { return true; },               [](R r) { return r.KOLEJ == 1; },              0},
+};
+
+constexpr WORD kSettlementGold = 25;
+constexpr INT64 kSettlers = 50;
+
+// The people of nation I counted in its settled regions other than NRM.
+INT64 peopleElsewhere(WORD NRM) {
+    INT64 counted = 0;
+    for (int k = 1; k <= GRANICASWIATA; ++k)
+        if (k != NRM && MAPA[k].NRGRACZA == I && MAPA[k].OSADA > 0 && MAPA[k].LUDNOSCREGIONU > 0)
+            counted += MAPA[k].LUDNOSCREGIONU;
+    return counted;
+}
+
+void settle(WORD NRM) {
+    DANEPOLA& region = MAPA[NRM];
+    DANEGRACZA& nation = GRACZ[I];
+    if (region.OSADA != 0 || nation.ZLOTO < kSettlementGold) return;
+
+    region.OSADA = 1;
+    if (nation.STOLICA == 0) {
+        nation.STOLICA = NRM;
+        // The new capital takes the nation's people that no other settled region holds, so
+        // that nobody is counted twice.
+        const INT64 unplaced = nation.LUDNOSC - peopleElsewhere(NRM);
+        region.LUDNOSCREGIONU = unplaced > 0 ? unplaced : 0;
+    }
+    nation.ZLOTO -= kSettlementGold;
+    region.LUDNOSCREGIONU += kSettlers;
+    nation.LUDNOSC += kSettlers;
+
+    char& mark = region.CONAPOLU;
+    if (mark == ' ') mark = '+';
+    else if (mark >= 'a' && mark <= 'z') mark = static_cast<char>(mark - 'a' + 'A');
+    // A region whose computer nation died out is marked anew; a human one's "&" stays.
+    if (mark == '@') mark = '|';
+}
+
+void build(WORD NRM, const OneOffWork& work) {
+    DANEPOLA& region = MAPA[NRM];
+    DANEGRACZA& nation = GRACZ[I];
+    if (region.*work.flag != 0) return;
+    if (nation.ZLOTO < work.gold) return;
+    if (work.land > 0 && region.OBSZARBUDOWY < work.land) return;
+    if (!work.inventionsAllow(nation.WYNALAZEKGLOWNY) || !work.regionAllows(region)) return;
+
+    region.*work.flag = 1;
+    nation.ZLOTO -= work.gold;
+    region.OBSZARBUDOWY = static_cast<WORD>(region.OBSZARBUDOWY - work.land);
+    region.LUDNOSCBIUROKRACJA += work.administrationJobs;
+}
+
+}  // namespace
+
+bool applyOneOffWork(WORD NRM, std::string_view command) {
+    if (command == "OSA") {
+        settle(NRM);
+        return true;
+    }
+    for (const OneOffWork& work : kWorks) {
+        if (command == work.key) {
+            build(NRM, work);
+            return true;
+        }
+    }
+    return false;
+}
