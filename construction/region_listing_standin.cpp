@@ -1,4 +1,0 @@
-// Stand-in until the region listing is built: the panel's POK shows nothing.
-#include "construction/construction.h"
-
-void POK(WORD) {}
