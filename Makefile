@@ -4,7 +4,7 @@
 PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev libasound2-dev pkg-config python3
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test bench deps build build-asan clean
+.PHONY: play test bench longgame deps build build-asan clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -38,6 +38,10 @@ test: build build-asan
 
 bench: build
 	@./build/zantorelvicus_bench
+
+# The two whole games of 144 rounds and 200 more years, and 400 damaged saved games.
+longgame: build
+	@cd build && ZT_LONGGAME=1 ZT_MUTANTS=400 ./zantorelvicus_tests --gtest_filter='WholeGame*:LoaderMutation*'
 
 clean:
 	rm -rf build build-asan build-play

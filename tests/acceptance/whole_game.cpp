@@ -1,0 +1,337 @@
+#include "tests/acceptance/whole_game.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/cp852.h"
+#include "shell/game_state.h"
+#include "shell/main_program.h"
+#include "shell/saved_game.h"
+#include "shell/saved_record_check.h"
+#include "tests/acceptance/record_fields.h"
+
+namespace {
+
+// A QWORD stock above this has wrapped below zero somewhere on its way.
+constexpr QWORD kWrappedQword = QWORD{1} << 63;
+
+std::string who(int p) { return "gracz " + std::to_string(p) + " (" + cp852::toUtf8(GRACZ[p].IMIE.view()) + ")"; }
+
+template <std::size_t N>
+std::string fieldBreach(const void* record, const RecordField (&fields)[N], bool deposits) {
+    const auto* bytes = static_cast<const unsigned char*>(record);
+    for (const RecordField& f : fields) {
+        std::ostringstream out;
+        switch (f.kind) {
+        case FieldKind::Real: {
+            double v;
+            std::memcpy(&v, bytes + f.offset, sizeof v);
+            if (!std::isfinite(v)) out << f.name << " = " << v;
+            else if (deposits && std::strncmp(f.name, "ZAS", 3) == 0 && v < 0.0) out << f.name << " = " << v;
+            break;
+        }
+        case FieldKind::Unsigned64: {
+            QWORD v;
+            std::memcpy(&v, bytes + f.offset, sizeof v);
+            if (v >= kWrappedQword) out << f.name << " = " << v << " (wrapped below 0)";
+            break;
+        }
+        case FieldKind::Signed64: {
+            INT64 v;
+            std::memcpy(&v, bytes + f.offset, sizeof v);
+            if (v < 0) out << f.name << " = " << v;
+            break;
+        }
+        }
+        if (!out.str().empty()) return out.str();
+    }
+    return {};
+}
+
+bool readFile(const std::string& name, std::vector<char>& into) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    into.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool shows(const ScriptedConsole& c, std::string_view utf8) {
+    for (int y = 1; y <= ScreenModel::kHeight; ++y)
+        if (c.row(y).find(utf8) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string wholeStateBreach() {
+    const std::string year = "rok " + std::to_string(ROK) + ": ";
+    if (LICZBAGRACZY < 2 || LICZBAGRACZY > 6) return year + "LICZBAGRACZY = " + std::to_string(LICZBAGRACZY);
+    for (int p = 1; p <= 6; ++p) {
+        std::string b = fieldBreach(&GRACZ[p], kPlayerFields, false);
+        if (!b.empty()) return year + who(p) + ", " + b;
+    }
+    const QWORD globals[] = {MAGZYWNOSCI, MAGZELAZO, MAGMIEDZ, MAGURAN, MAGKAMIENIE, MAGZLOTO, MAGMZZ,
+                             MAGCYNA, MAGCYNK, MAGOLOW, MAGPLATYNA, MAGSREBRO, MAGROPA, MAGGAZ};
+    for (QWORD v : globals)
+        if (v >= kWrappedQword) return year + "a world store MAG... wrapped below 0";
+    for (int k = 1; k <= kWorldRecords; ++k) {
+        const DANEPOLA& m = MAPA[k];
+        if (m.NRGRACZA > LICZBAGRACZY)
+            return year + "region " + std::to_string(k) + ", NRGRACZA = " + std::to_string(m.NRGRACZA);
+        if (k > GRANICASWIATA) continue;
+        std::string b = fieldBreach(&m, kRegionFields, true);
+        if (!b.empty()) return year + "region " + std::to_string(k) + " of gracz " + std::to_string(m.NRGRACZA) + ", " + b;
+    }
+    std::set<QWORD> places;
+    for (int p = 1; p <= LICZBAGRACZY; ++p) {
+        const DANEGRACZA& g = GRACZ[p];
+        if (g.STOLICA != 0) {
+            if (g.STOLICA > GRANICASWIATA) return year + who(p) + ", STOLICA = " + std::to_string(g.STOLICA) + " out of the world";
+            const DANEPOLA& c = MAPA[g.STOLICA];
+            if (c.NRGRACZA != p || c.OSADA != 1)
+                return year + who(p) + ", STOLICA = " + std::to_string(g.STOLICA) + " owned by " +
+                       std::to_string(c.NRGRACZA) + ", OSADA = " + std::to_string(c.OSADA);
+        }
+        if (g.SLONIE > LICZBAGRACZY) return year + who(p) + ", SLONIE = " + std::to_string(g.SLONIE);
+        if (g.SLONIE != 0 && !places.insert(g.SLONIE).second)
+            return year + who(p) + ", SLONIE = " + std::to_string(g.SLONIE) + " taken twice";
+    }
+    if (COSIESTALOLINIA > 20 || NRRAPORTU < COSIESTALOLINIA)
+        return year + "COSIESTALOLINIA = " + std::to_string(COSIESTALOLINIA) + ", NRRAPORTU = " + std::to_string(NRRAPORTU);
+    for (int n = 1; n <= COSIESTALOLINIA; ++n) {
+        std::string_view line = COSIESTALO[n].view();
+        // "rok ", the year, a blank: every line begins so.
+        std::size_t digits = 4;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+        if (line.substr(0, 4) != "rok " || digits == 4 || digits >= line.size() || line[digits] != ' ' ||
+            std::stoul(std::string(line.substr(4, digits - 4))) > ROK)
+            return year + "COSIESTALO[" + std::to_string(n) + "] = \"" + cp852::toUtf8(line) + "\"";
+    }
+    if (!isSavedRecordSound(gameState.saved)) return year + "the saved record of this moment fails the load check";
+    return {};
+}
+
+std::string saveLoadSaveBreach() {
+    const std::string year = "rok " + std::to_string(ROK) + ": ";
+    int error = 0;
+    if (!saveToSlot(8, error)) return year + "save failed, errno " + std::to_string(error);
+    std::vector<char> first, second;
+    if (!readFile(savedGameFileName(8), first) || first.size() != kSavedRecordSize)
+        return year + "the saved file has " + std::to_string(first.size()) + " bytes";
+    if (loadFromSlot(8, error) != LoadFailure::None) return year + "the saved game is refused by the load";
+    if (!saveToSlot(9, error)) return year + "second save failed, errno " + std::to_string(error);
+    if (!readFile(savedGameFileName(9), second)) return year + "second saved file unreadable";
+    if (first != second) {
+        std::size_t at = 0;
+        while (at < first.size() && first[at] == second[at]) ++at;
+        return year + "save-load-save differs at byte " + std::to_string(at);
+    }
+    return {};
+}
+
+namespace {
+
+class WholeGameConsole : public ScriptedConsole {
+public:
+    WholeGameConsole(const WholeGameOptions& o, WholeGameFigures& f)
+        : ScriptedConsole(o.seed), options_(o), figures_(f) {
+        lastYear_ = 0;
+        endYear_ = o.lastYear ? o.lastYear : static_cast<unsigned long>(o.rounds / 3 * 4 + o.continuationYears);
+        if (o.loadSlotOne) {
+            pushKey('l');
+            pushLine("1");
+            return;
+        }
+        pushKey('1');
+        for (const char* l : {"6", "5", "Gracz", "1", "2", "3", "4", "4", "9"}) pushLine(l);
+        pushLine(std::to_string(o.rounds));
+        pushLine("n");
+        pushLine("n");
+    }
+
+    unsigned char readKey() override {
+        watch();
+        if (pendingKeys() == 0) feed();
+        return ScriptedConsole::readKey();
+    }
+    bool keyPressed() override {
+        watch();
+        return ScriptedConsole::keyPressed();
+    }
+    void delay(unsigned ms) override {
+        watch();
+        ScriptedConsole::delay(ms);
+    }
+
+    // Called once the program has returned.
+    void finish() {
+        countNewEvents();
+        if (!figures_.breach.empty()) return;
+        try {
+            checkYear(true);
+        } catch (const ScriptExhausted&) {
+        }
+    }
+
+private:
+    struct Breach {};
+
+    void watch() {
+        if (stopped_) return;
+        if (options_.loadSlotOne && !figures_.loaded) {
+            if (FIRSTTLOAD != 1) return;
+            figures_.loaded = true;
+            lastYear_ = ROK;
+            lastReport_ = NRRAPORTU;
+            figures_.damageLoaded = wholeStateBreach();
+            if (!figures_.damageLoaded.empty()) {
+                stopped_ = true;
+                throw ScriptExhausted("damage loaded");
+            }
+        }
+        countNewEvents();
+        if (!options_.withHuman && !flipped_ && KATEGORIA == 9 && GRANICASWIATA >= 6) {
+            // No player can be set up as a computer first: the human becomes one here.
+            GRACZ[1].CCK = 4;
+            LGK = 6;
+            flipped_ = true;
+        }
+        if (ROK != lastYear_) {
+            lastYear_ = ROK;
+            checkYear(false);
+        }
+        // Nobody presses k in a game of computers: the driver ends it after its last year.
+        if (!options_.withHuman && ROK >= endYear_ && options_.continuationYears > 0) IC = '3';
+    }
+
+    void checkYear(bool last) {
+        if (ROK == 0 || !options_.checks) return;
+        ++figures_.yearsChecked;
+        // The record of a game of computers only would be refused as no set-up makes it; its
+        // player 1 is checked and saved as the human it was set up as.
+        if (flipped_) {
+            GRACZ[1].CCK = 0;
+            LGK = 5;
+        }
+        std::string b = wholeStateBreach();
+        if (b.empty() && options_.checkpointEvery > 0 && (last || ROK % options_.checkpointEvery == 0)) {
+            ++figures_.checkpoints;
+            b = saveLoadSaveBreach();
+        }
+        if (flipped_) {
+            GRACZ[1].CCK = 4;
+            LGK = 6;
+        }
+        if (!b.empty()) {
+            figures_.breach = b;
+            stopped_ = true;
+            throw ScriptExhausted("breach: " + b);
+        }
+    }
+
+    void countNewEvents() {
+        if (NRRAPORTU == lastReport_) return;
+        const LONGWORD fresh = std::min<LONGWORD>(NRRAPORTU - lastReport_, COSIESTALOLINIA);
+        for (LONGWORD n = COSIESTALOLINIA - fresh + 1; n <= COSIESTALOLINIA; ++n) {
+            std::string_view line = COSIESTALO[n].view();
+            if (line.find(" podbił pole gracza "_cp) != std::string_view::npos ||
+                line.find(" obronił terytorium zaatakowane przez "_cp) != std::string_view::npos)
+                ++figures_.warsFought;
+        }
+        lastReport_ = NRRAPORTU;
+    }
+
+    void feed() {
+        const std::string cursorRow = row(screen().absoluteCursorY());
+        if (I >= 1 && I <= 6 && GRACZ[I].CCK == 0 && X >= 1 && row(1).find("  kategoria : ") == 0 &&
+            row(1).find("runda : ") != std::string::npos) {
+            for (int s = 1; s <= 9; ++s)
+                if (JUZBYLI[JUZBYLIMAIN[s]] == kMarkDrawnNotTaken) {
+                    answer(std::string(1, static_cast<char>('0' + s)));
+                    return;
+                }
+        }
+        if (options_.loadSlotOne && !figures_.loaded) {
+            if (shows(*this, "Nie wczytano pliku zapis1.dat: ")) {
+                figures_.refused = true;
+                answer("0");
+                return;
+            }
+            if (figures_.refused && shows(*this, "<1>..Nowa Gra")) {
+                enters_ = 0;
+                pushKey('3');
+                return;
+            }
+        }
+        if (!continueAnswered_ && shows(*this, "Czy chcesz kontynułować grę ?")) {
+            continueAnswered_ = true;
+            answer(options_.continuationYears > 0 ? "t" : "n");
+            return;
+        }
+        if (!saveAnswered_ && shows(*this, "Czy chcesz zapisać grę ? (t/n)")) {
+            saveAnswered_ = true;
+            answer("n");
+            return;
+        }
+        if (cursorRow.rfind("[h]- pomoc", 0) == 0) {
+            enters_ = 0;
+            const bool end = options_.continuationYears > 0 && !ended_ && ROK >= endYear_;
+            if (end) ended_ = true;
+            pushKey(end ? 'k' : '0');
+            return;
+        }
+        if (++enters_ > 10000) {
+            figures_.breach = "rok " + std::to_string(ROK) + ": the program waits for a key the driver cannot give:\n" + screen().dump();
+            stopped_ = true;
+            throw ScriptExhausted("stuck");
+        }
+        pushLine("");
+    }
+    void answer(const std::string& line) {
+        enters_ = 0;
+        pushLine(line);
+    }
+
+    const WholeGameOptions& options_;
+    WholeGameFigures& figures_;
+    unsigned long lastYear_, endYear_;
+    LONGWORD lastReport_ = 0;
+    bool flipped_ = false, stopped_ = false, ended_ = false;
+    bool continueAnswered_ = false, saveAnswered_ = false;
+    long enters_ = 0;
+};
+
+}  // namespace
+
+WholeGameFigures playWholeGame(const WholeGameOptions& options) {
+    WholeGameFigures f;
+    WholeGameConsole console(options, f);
+    resetGameState();
+    try {
+        runProgram();
+    } catch (const ProgramExit& e) {
+        f.exitCode = e.code;
+    } catch (const ScriptExhausted& e) {
+        if (!f.damageLoaded.empty()) return f;
+        if (f.breach.empty()) f.breach = std::string("rok ") + std::to_string(ROK) + ": " + e.what();
+        return f;
+    }
+    console.finish();
+    f.years = ROK;
+    for (int p = 1; p <= LICZBAGRACZY; ++p)
+        if (GRACZ[p].KODZYCIA == 0) ++f.nationsAlive;
+    for (const auto& row : TBADANKUPIONYCH)
+        for (BYTE place : row)
+            if (place != 0) ++f.inventionsBought;
+    for (int k = 1; k <= GRANICASWIATA; ++k)
+        if (MAPA[k].OSADA == 1) ++f.regionsSettled;
+    f.regionsInPlay = GRANICASWIATA;
+    return f;
+}

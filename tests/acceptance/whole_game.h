@@ -1,0 +1,47 @@
+// The whole game, headless: a category-9 game played by the program over a scripted console,
+// with the state checked after every year and the saved record put through a save, a load and
+// a second save at checkpoints. Used by the short games of the test suite and by `make longgame`.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "console/scripted_platform.h"
+
+struct WholeGameOptions {
+    bool withHuman = true;       // player 1 a human who ends every turn; otherwise six computers
+    int rounds = 144;            // quiz rounds, a multiple of 3
+    int continuationYears = 200; // conquest-only years after the quiz (0: none)
+    int checkpointEvery = 10;    // years between save-load-save checks (0: none)
+    std::uint32_t seed = 20261214;
+    bool checks = true;          // the invariants after every year (off for the benchmark)
+    bool loadSlotOne = false;    // start from the saved game in slot 1 instead of a new game
+    unsigned long lastYear = 0;  // the year the human ends the game in (0: from rounds and years)
+};
+
+struct WholeGameFigures {
+    int exitCode = -1;
+    unsigned long years = 0;
+    int nationsAlive = 0;
+    long inventionsBought = 0;   // purchases, every buyer of every invention counted
+    long regionsSettled = 0;
+    long regionsInPlay = 0;
+    long warsFought = 0;         // battles reported in the event report
+    long yearsChecked = 0;
+    long checkpoints = 0;
+    std::string breach;          // the first breach: year, player or region, field; empty if none
+    // A load from slot 1: refused with its message, or loaded with damage that the load check
+    // lets through (the first breach, found before any year is played on).
+    bool refused = false;
+    bool loaded = false;
+    std::string damageLoaded;
+};
+
+// The invariants of the whole state; the first breach as text, or empty.
+std::string wholeStateBreach();
+
+// The saved record of this moment: the load check, then save, load and save again byte for
+// byte (in the current directory, slots 8 and 9). Empty, or what went wrong.
+std::string saveLoadSaveBreach();
+
+// Plays a whole game from a zeroed state. Runs in the current directory.
+WholeGameFigures playWholeGame(const WholeGameOptions& options);
