@@ -9,7 +9,8 @@ void KASUJCOSIESTALO() {
 
 void appendEventLine(std::string_view line) {
     ++COSIESTALOLINIA;
-    ++NRRAPORTU;
+    // The count of lines ever written stops at its top rather than wrapping to 0.
+    if (NRRAPORTU < 0xFFFFFFFFu) ++NRRAPORTU;
     if (COSIESTALOLINIA > kReportLines) {
         KASUJCOSIESTALO();
         COSIESTALOLINIA = kReportLines;

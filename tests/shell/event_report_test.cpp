@@ -103,3 +103,13 @@ TEST_F(EventReportPrintout, EmptyReportShowsOnlyThePrompt) {
     EXPECT_EQ(con.row(3), " <enter>");
     EXPECT_EQ(cursorRow(), 5);  // the Enter of the read line moves on one more row
 }
+
+TEST_F(EventReport, CounterStopsAtItsTopInsteadOfWrapping) {
+    COSIESTALOLINIA = 20;
+    NRRAPORTU = 0xFFFFFFFEu;  // a loaded game can hold any count
+    appendEventLine(lineNo(1));
+    EXPECT_EQ(NRRAPORTU, 0xFFFFFFFFu);
+    appendEventLine(lineNo(2));
+    EXPECT_EQ(NRRAPORTU, 0xFFFFFFFFu);
+    EXPECT_EQ(COSIESTALO[20].view(), lineNo(2));
+}
