@@ -39,6 +39,7 @@ void WYLOSUJNAZWEREGIONU(WORD NUMBER, ShortString<26>& NAZWR) {
 
 void INICJUJGRACZY() {
     for (int n = 1; n <= LICZBAGRACZY; ++n) {
+        III = static_cast<WORD>(n);  // the player loop runs on the shared cursor the save carries
         DANEGRACZA& player = GRACZ[n];
         DANEPOLA& capital = MAPA[n];
         player.LUDNOSC = kStartPopulation;

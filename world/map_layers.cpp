@@ -127,5 +127,8 @@ std::string regionLayerCodes(WORD NRM) {
 }
 
 void computeLayerCodes() {
-    for (WORD n = 1; n <= GRANICASWIATA; ++n) MAPA[n].OPISDODATKOWY = regionLayerCodes(n);
+    for (WORD n = 1; n <= GRANICASWIATA; ++n) {
+        C = n;  // the overview's region loop runs on the shared cursor, which the save carries
+        MAPA[n].OPISDODATKOWY = regionLayerCodes(n);
+    }
 }

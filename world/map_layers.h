@@ -26,5 +26,5 @@ char depositCode(double reserve, char mark);
 
 // The 25 characters OPISDODATKOWY holds for region NRM.
 std::string regionLayerCodes(WORD NRM);
-// Recomputes OPISDODATKOWY of every region in play.
+// Recomputes OPISDODATKOWY of every region in play; steps the shared cursor C.
 void computeLayerCodes();

@@ -148,6 +148,72 @@ TEST_F(RegionHappiness, BuildingsWithTwoTermsCountBoth) {
     }
 }
 
+// One row per term of the happiness: a change to a region of player 1 with ten inhabitants,
+// and the gain it brings (the water some buildings need is counted apart).
+TEST_F(RegionHappiness, EveryBuildingTermAndFlagCountsWithItsWeight) {
+    struct Row {
+        const char* term;
+        void (*change)(DANEPOLA&);
+        double gain;
+    };
+    const Row rows[] = {
+        {"TOTEMY / 5", [](DANEPOLA& r) { r.TOTEMY = 10; }, 2.0},
+        {"POMNIKI / 5", [](DANEPOLA& r) { r.POMNIKI = 15; }, 3.0},
+        {"PARKI / 3 and x 1", [](DANEPOLA& r) { r.PARKI = 6; }, 2.0 + 6.0},
+        {"WMIASTECZKA x 2.2", [](DANEPOLA& r) { r.WMIASTECZKA = 5; }, 11.0},
+        {"SZKOLY x 0.1 and / 3", [](DANEPOLA& r) { r.SZKOLY = 6; }, 0.6 + 2.0},
+        {"UNIWERSYTETY x 1", [](DANEPOLA& r) { r.UNIWERSYTETY = 4; }, 4.0},
+        {"BIBLIOTEKI x 0.18", [](DANEPOLA& r) { r.BIBLIOTEKI = 5; }, 0.9},
+        {"KOSCIOLY x 0.5 twice", [](DANEPOLA& r) { r.KOSCIOLY = 3; }, 3.0},
+        {"SZPITALE x 1", [](DANEPOLA& r) { r.SZPITALE = 3; }, 3.0},
+        {"GSADU x 0.3", [](DANEPOLA& r) { r.GSADU = 10; }, 3.0},
+        {"KOMISARIATY x 0.5", [](DANEPOLA& r) { r.KOMISARIATY = 4; }, 2.0},
+        {"REMIZY x 0.5", [](DANEPOLA& r) { r.REMIZY = 6; }, 3.0},
+        {"KOMISARIATY + REMIZY x 0.5 on the sum", [](DANEPOLA& r) { r.KOMISARIATY = r.REMIZY = 3; }, 3.0},
+        {"KAPLICE x 0.25", [](DANEPOLA& r) { r.KAPLICE = 8; }, 2.0},
+        {"KATEDRY x 1", [](DANEPOLA& r) { r.KATEDRY = 3; }, 3.0},
+        {"TEATRY x 0.5 and x 1", [](DANEPOLA& r) { r.TEATRY = 4; }, 2.0 + 4.0},
+        {"MUZEA / 3.5", [](DANEPOLA& r) { r.MUZEA = 7; }, 2.0},
+        {"PKTWIDOKOWE x 1.24", [](DANEPOLA& r) { r.PKTWIDOKOWE = 25; }, 31.0},
+        {"STADIONY x 1", [](DANEPOLA& r) { r.STADIONY = 2; }, 2.0},
+        {"KARCZMY x 0.54", [](DANEPOLA& r) { r.KARCZMY = 50; }, 27.0},
+        {"RYNKI x 1", [](DANEPOLA& r) { r.RYNKI = 3; }, 3.0},
+        {"HOTELE x 0.25", [](DANEPOLA& r) { r.HOTELE = 12; }, 3.0},
+        {"BROWARY / 2.2", [](DANEPOLA& r) { r.BROWARY = 11; }, 5.0},
+        {"GOZELNIE x 0.5", [](DANEPOLA& r) { r.GOZELNIE = 6; }, 3.0},
+        {"WINNICE / 2.7", [](DANEPOLA& r) { r.WINNICE = 27; }, 10.0},
+        {"KLASZTORY x 0.75", [](DANEPOLA& r) { r.KLASZTORY = 4; }, 3.0},
+        {"KANALIZACJA x 2.85", [](DANEPOLA& r) { r.KANALIZACJA = 1; }, 2.85},
+        {"KMIEJSKA x 2.85", [](DANEPOLA& r) { r.KMIEJSKA = 1; }, 2.85},
+        {"AUTOSTRADY x 2.85", [](DANEPOLA& r) { r.AUTOSTRADY = 1; }, 2.85},
+        {"DROGI x 2.85", [](DANEPOLA& r) { r.DROGI = 1; }, 2.85},
+        {"METRO x 2.85", [](DANEPOLA& r) { r.METRO = 1; }, 2.85},
+        {"ELEKTRYFIKACJA x 2.85, then CVB / 10", [](DANEPOLA& r) { r.ELEKTRYFIKACJA = 1; }, 2.85 + 10.0},
+        {"KOLEJ: no amenity", [](DANEPOLA& r) { r.KOLEJ = 1; }, 0.0},
+        {"ZANPOWIETRZA / 500", [](DANEPOLA& r) { r.ZANPOWIETRZA = 1000; }, -2.0},
+        {"SMIECI above the landfill / 76", [](DANEPOLA& r) { r.SMIECI = 152; }, -2.0},
+        {"a natural bonus x 5.5", [](DANEPOLA& r) { r.BONUSY[3] = 1; }, 5.5 + 1 / 4.5},
+        {"MINISTERKULTURY / 10", [](DANEPOLA&) { GRACZ[1].MINISTERKULTURY = 30; }, 3.0},
+        {"MINISTERRELIGI / 5", [](DANEPOLA&) { GRACZ[1].MINISTERRELIGI = 15; }, 3.0},
+        {"MEDYCYNA x 0.03125", [](DANEPOLA&) { GRACZ[1].MEDYCYNA = 64; }, 2.0},
+        {"RACJEDLAPODDANYCH x 75", [](DANEPOLA&) { GRACZ[1].RACJEDLAPODDANYCH = 0.04; }, 3.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.term);
+        resetGameState();
+        GRANICASWIATA = 20;
+        LICZBAGRACZY = 2;
+        I = 1;
+        DANEPOLA& r = settled(4, 1, 10);
+        r.CVB = 100;
+        const double before = SZCZESCIEREGION(4);
+        const LONGWORD demandBefore = WODAREGIONZAP(4);
+        row.change(r);
+        const double water = 0.0265 * (static_cast<double>(demandBefore) - WODAREGIONZAP(4));
+        EXPECT_NEAR(SZCZESCIEREGION(4) - before, row.gain + water, 1e-9);
+    }
+}
+
 TEST_F(RegionHappiness, NobodyLivingMeansZeroAndAnUnownedRegionHasNoNation) {
     DANEPOLA& empty = MAPA[7];
     empty.OSADA = 1;

@@ -140,6 +140,22 @@ TEST_F(Continuation, ScreenIsClearedBetweenYearsOnlyWhenAHumanBeginsThem) {
     EXPECT_TRUE(seen[3].screenStillMarked);
 }
 
+TEST_F(Continuation, YearsBegunByAComputerPlayerEndOnACleanScreen) {
+    // The years never clear the screen here; the end clears it before the statistics.
+    I = 3;
+    endInTurn = 2;
+    answerTheEnd();
+    const ContinuationSteps marking = {fakeYear, [] {
+                                           fakeTurn();
+                                           gotoXY(60, 45);
+                                           write("TURA KOMPUTERA");
+                                       }};
+    runContinuation(marking);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[2].screenStillMarked);
+    for (int y = 1; y <= 50; ++y) EXPECT_EQ(con.row(y).find("TURA"), std::string::npos) << "row " << y;
+}
+
 TEST_F(Continuation, EndShowsTheWorldStatisticsAndOffersToSaveEvenWithoutTheMark) {
     endInTurn = 1;
     SAVEMOZLIWY = 0;

@@ -15,7 +15,10 @@ constexpr int kStripTop = 44;
 
 class Filler : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    void SetUp() override {
+        resetGameState();
+        screen().reset();  // loops of cases call it again: each case reads a blank screen
+    }
     std::string stripRow(int n) const { return console.row(kStripTop + n - 1); }
     ScriptedConsole console;
 };
@@ -51,7 +54,7 @@ TEST_F(Filler, QuotationLineOfEightyCharactersTakesOneRow) {
             if (q.lines[k].size() == 80) return true;
         return false;
     });
-    if (n == 0) GTEST_SKIP() << "no quotation has a line of 80 characters";
+    ASSERT_GT(n, 0) << "no quotation has a line of 80 characters";
     const Quotation& q = kQuotations[n - 1];
     setWindow(1, 1, 80, 20);
     clearWindow();
@@ -77,18 +80,16 @@ TEST_F(Filler, TipOrContactLine) {
 }
 
 TEST_F(Filler, GreatPersonInTheTakersColour) {
-    WORD number = 0;
-    SLAWA person{};
-    for (WORD k = 1; k <= MAXLUDZIE && number == 0; ++k)
-        if (k != 1185 && PRZYPISZDANE(k, person)) number = k;
-    if (number == 0) GTEST_SKIP() << "the roster holds no person yet";
-
+    // Roster number 1 is Mikołaj Kopernik: overall 1906, scientists and inventors 1912.
+    constexpr WORD number = 1;
     struct Case {
         BYTE category;
         BYTE mark;
         int colour;
+        const char* line;
     };
-    for (const Case& c : {Case{9, 3, 3}, Case{2, 0, 8}, Case{1, kMarkDrawnNotTaken, 8}}) {
+    for (const Case& c : {Case{9, 3, 3, " Mikołaj Kopernik 1906"}, Case{2, 0, 8, " Mikołaj Kopernik 1912"},
+                          Case{1, kMarkDrawnNotTaken, 8, " Mikołaj Kopernik 1906"}}) {
         SetUp();
         KATEGORIA = c.category;
         JUZBYLI[number] = c.mark;
@@ -96,8 +97,7 @@ TEST_F(Filler, GreatPersonInTheTakersColour) {
         scriptRandomOutputs({outputFor(24, 4), outputFor(MAXLUDZIE, 1184), outputFor(MAXLUDZIE, number - 1)});
         DAJCOS();
         EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
-        const WORD value = c.category == 2 ? person.UIW : person.RANGA;
-        EXPECT_EQ(stripRow(5), " " + cp852::toUtf8(person.NAZWA.view()) + " " + std::to_string(value));
+        EXPECT_EQ(stripRow(5), c.line);
         EXPECT_EQ(console.cell(2, kStripTop + 4).attr & 0x0F, c.colour);
     }
 }

@@ -53,7 +53,7 @@ TEST(Results, PickedListPausesAfterThe35thAndThenEvery36th) {
         GameScript g;
         twoPlayers(1);
         const std::vector<WORD> great = greatPersons(1);
-        if (great.size() < 71) GTEST_SKIP() << "the roster has too few great persons yet";
+        ASSERT_EQ(great.size(), 224u);  // the roster's great persons overall
         for (int k = 0; k < listed; ++k) JUZBYLI[great[k]] = static_cast<BYTE>(1 + k % 2);
         GRACZ[1].ITRAFILWIELKICH = 1;
         const int expectedPauses = listed >= 71 ? 2 : listed >= 35 ? 1 : 0;
@@ -75,7 +75,7 @@ TEST(Results, ForgottenListPausesAfterEvery36th) {
         DACZAPOMNIANYCH = 1;
         const std::vector<WORD> great = greatPersons(c.category);
         const int taken = static_cast<int>(great.size()) - c.forgotten;
-        if (taken < 0 || taken > 34) GTEST_SKIP() << "the roster is not in its final shape yet";
+        ASSERT_TRUE(taken >= 0 && taken <= 34) << great.size() << " great persons in category " << int(c.category);
         for (std::size_t k = c.forgotten; k < great.size(); ++k) JUZBYLI[great[k]] = 2;
         // Half of the forgotten were drawn and not taken; they count as forgotten too.
         for (int k = 0; k < c.forgotten; k += 2) JUZBYLI[great[k]] = kMarkDrawnNotTaken;
@@ -95,7 +95,7 @@ TEST(Results, ForgottenListOnlyAfterAFullGameWithTheSwitchOn) {
     for (const Case& c : {Case{1, 5, true}, Case{1, 4, false}, Case{0, 5, false}}) {
         GameScript g;
         twoPlayers(5);  // few great persons: the list needs no pause
-        if (greatPersons(5).size() > 35) GTEST_SKIP() << "the roster is not in its final shape yet";
+        ASSERT_LE(greatPersons(5).size(), 35u);
         DACZAPOMNIANYCH = c.flag;
         RUNDA = c.round;
         bool listHeading = false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
+
+#include "console/cp852.h"
 
 #include "data/roster.h"
 #include "shell/roster.h"
@@ -41,29 +44,32 @@ TEST(RosterLookup, TenVariableFormLeavesEveryVariableOnAnEmptyNumber) {
     EXPECT_EQ(narodowosc, 9);
 }
 
-// The first and the last roster number give exactly the roster's entries.
-TEST(RosterLookup, FirstAndLastNumbersCopyTheRosterEntry) {
-    for (WORD number : {WORD(1), WORD(MAXLUDZIE)}) {
-        SCOPED_TRACE(number);
-        const RosterEntry& e = kRoster[number];
+// The first and the last roster numbers hold fixed persons; the lookup copies them whole.
+TEST(RosterLookup, FirstAndLastNumbersGiveTheirPersons) {
+    struct Case {
+        WORD number;
+        std::string_view name;
+        WORD ranga, uiw, ppiw, fs, pr, aip, odkr, prz;
+        BYTE narodowosc;
+    };
+    const Case cases[] = {
+        {1, "Mikołaj Kopernik"_cp, 1906, 1912, 38, 65, 49, 0, 0, 0, 1},
+        {1322, "Gerhard Domagk"_cp, 4, 120, 0, 0, 0, 0, 0, 0, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
         SLAWA s = filledRecord();
-        const SLAWA before = s;
-        bool found = PRZYPISZDANE(number, s);
-        ASSERT_EQ(found, !e.name.empty());
-        if (!found) {
-            EXPECT_TRUE(sameBytes(s, before));
-            continue;
-        }
-        EXPECT_EQ(s.NAZWA.view(), e.name.substr(0, 58));
-        EXPECT_EQ(s.RANGA, e.ranga);
-        EXPECT_EQ(s.UIW, e.uiw);
-        EXPECT_EQ(s.PPIW, e.ppiw);
-        EXPECT_EQ(s.FS, e.fs);
-        EXPECT_EQ(s.PR, e.pr);
-        EXPECT_EQ(s.AIP, e.aip);
-        EXPECT_EQ(s.ODKR, e.odkr);
-        EXPECT_EQ(s.PRZ, e.prz);
-        EXPECT_EQ(s.NARODOWOSC, e.narodowosc);
+        ASSERT_TRUE(PRZYPISZDANE(c.number, s));
+        EXPECT_EQ(s.NAZWA.view(), c.name);
+        EXPECT_EQ(s.RANGA, c.ranga);
+        EXPECT_EQ(s.UIW, c.uiw);
+        EXPECT_EQ(s.PPIW, c.ppiw);
+        EXPECT_EQ(s.FS, c.fs);
+        EXPECT_EQ(s.PR, c.pr);
+        EXPECT_EQ(s.AIP, c.aip);
+        EXPECT_EQ(s.ODKR, c.odkr);
+        EXPECT_EQ(s.PRZ, c.prz);
+        EXPECT_EQ(s.NARODOWOSC, c.narodowosc);
         // The gap bytes are not the lookup's.
         EXPECT_EQ(s.gap59[0], 0x5A);
         EXPECT_EQ(s.gap77[0], 0x5A);

@@ -134,6 +134,11 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
         EXPECT_EQ(turns[t].first, order[t % 3]) << "turn " << t;
         EXPECT_EQ(turns[t].second, 9u + t / 3) << "turn " << t;
     }
+    // The phase ends on a blank screen, the whole of it the window again, on black.
+    for (int y = 1; y <= 50; ++y) {
+        EXPECT_EQ(screen().rowUtf8(y), "") << "row " << y;
+        for (int x = 1; x <= 80; ++x) ASSERT_EQ((screen().at(x, y).attr >> 4) & 7, 0) << x << "," << y;
+    }
     EXPECT_EQ(ROK, 12u);
     EXPECT_EQ(I, 2);
     EXPECT_EQ(NRLIDERA, 0);

@@ -27,7 +27,9 @@ std::string nameFromDraws(std::vector<std::uint32_t> syllables) {
     for (std::uint32_t d : syllables) s.below(30, d);
     s.queue();
     ShortString<26> name{};
+    startDrawLog();
     WYLOSUJNAZWEREGIONU(1, name);
+    EXPECT_TRUE(s.matchesDrawLog(takeDrawLog()));  // the count below 8, each syllable below 30
     EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
     return name.str();
 }
@@ -132,6 +134,46 @@ TEST_F(ConquestStart, EachCapitalDrawsItsClimateAndDetailsBeforeItsName) {
         EXPECT_EQ(made[n - 1].WARUNKIGLEBOWE, MAPA[n].WARUNKIGLEBOWE) << n;
         EXPECT_EQ(made[n - 1].ZASROPY, MAPA[n].ZASROPY) << n;
     }
+}
+
+TEST_F(ConquestStart, DrawsEachCapitalsRegionThenItsNameWithTheirBounds) {
+    setUpThreePlayers();
+    seedRandom(77);
+    startDrawLog();
+    INICJUJGRACZY();
+    const std::vector<DrawRecord> made = takeDrawLog();
+
+    resetGameState();
+    seedRandom(77);
+    std::vector<DrawRecord> expected;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        GRANICASWIATA = static_cast<WORD>(n);
+        startDrawLog();
+        KLIMATISUROWCE();
+        std::vector<DrawRecord> region = takeDrawLog();
+        ASSERT_FALSE(region.empty());
+        EXPECT_EQ(region.front(), (DrawRecord{DrawRecord::Below32, 90}));  // groundwater first
+        expected.insert(expected.end(), region.begin(), region.end());
+        ShortString<26> name{};
+        startDrawLog();
+        WYLOSUJNAZWEREGIONU(static_cast<WORD>(n), name);
+        const std::vector<DrawRecord> syllables = takeDrawLog();
+        ASSERT_GE(syllables.size(), 3u);
+        ASSERT_LE(syllables.size(), 10u);
+        EXPECT_EQ(syllables.front(), (DrawRecord{DrawRecord::Below32, 8}));
+        for (std::size_t k = 1; k < syllables.size(); ++k)
+            EXPECT_EQ(syllables[k], (DrawRecord{DrawRecord::Below32, 30})) << k;
+        expected.insert(expected.end(), syllables.begin(), syllables.end());
+    }
+    EXPECT_EQ(made, expected);
+}
+
+TEST_F(ConquestStart, ThePlayerLoopLeavesTheSharedCursorAtTheLastPlayer) {
+    setUpThreePlayers();
+    III = 0;
+    INICJUJGRACZY();
+    EXPECT_EQ(III, 3);  // the saved game carries it
 }
 
 TEST_F(ConquestStart, TheMapShowsTheCapitalsInTheFirstCellsOnTheirOwnersColours) {

@@ -27,11 +27,14 @@ std::set<int> bonusesOf(const DANEPOLA& region) {
     return present;
 }
 
-// Draws a whole region from a script of its draws and checks that exactly those were taken.
+// Draws a whole region from a script of its draws and checks that exactly those were made, each
+// with its scripted bound.
 void drawRegion(WORD number, DrawScript& script) {
     GRANICASWIATA = number;
     script.queue();
+    startDrawLog();
     KLIMATISUROWCE();
+    EXPECT_TRUE(script.matchesDrawLog(takeDrawLog()));
 }
 
 TEST_F(RegionCreation, ScriptedTemperateRegionGetsEveryFieldFromItsDraws) {
@@ -45,7 +48,7 @@ TEST_F(RegionCreation, ScriptedTemperateRegionGetsEveryFieldFromItsDraws) {
     s.below(1000, 234);                 // area 1234
     s.below(101, 40);                   // inaccessible 42
     s.below(1234, 700);                 // forest 700
-    s.below64(10);                      // soil 269 + 10
+    s.below64(10, 45);                  // soil 269 + 10 (a sixth of 269 is 45)
     s.below(4, 2);                      // water part 3 x 0.05
     s.below(12, 0).below(12, 7);        // berries, mushrooms (soil above 200)
     s.below(15, 5);                     // game
@@ -126,10 +129,10 @@ TEST_F(RegionCreation, ScriptedIceSheetOverridesRiversAndTemperatureAndLosesItsL
     s.below(4, 3);                      // the ice makes it "bardzo zimno"
     s.below(130, 119).below(130, 9);    // sea from the ice row: 120 in no band, then 10
     s.below(1000, 0);                   // area 1000
-    s.below64(699);                     // 699 + 400 inaccessible ...
+    s.below64(699, 700);                // 699 + 400 inaccessible (below 0.7 of the area) ...
     s.below(101, 100);                  // ... + 102 = 1201, cut to the area
     s.below(1000, 500);                 // forest, which the ice clears
-    s.below64(6);                       // soil 44 + 6
+    s.below64(6, 7);                    // soil 44 + 6 (a sixth of 44 is 7)
     s.below(4, 3);                      // water part 4 x 0.05
     s.below(10, 2);                     // seals and walruses
     s.below(10, 5);                     // fish and seafood
@@ -293,10 +296,13 @@ void setClimate(DANEPOLA& r, BYTE T, BYTE Tm, BYTE M, BYTE R, BYTE O, BYTE G) {
     setDescriptor(r.WODAPODZIEMNA, Descriptor::WODAPODZIEMNA, G);
 }
 
+// The script may cover the first draws only; those must be made with their scripted bounds.
 void drawDetails(DrawScript& s) {
     GRANICASWIATA = 5;
     s.queue();
+    startDrawLog();
     LOSUJSZCZEGOLYREGIONU();
+    EXPECT_TRUE(s.matchesDrawLog(takeDrawLog(), false));
 }
 
 TEST_F(RegionCreation, SoilSumsRoundTheirSixthHalfToEvenAndNeverGoNegative) {
@@ -304,23 +310,24 @@ TEST_F(RegionCreation, SoilSumsRoundTheirSixthHalfToEvenAndNeverGoNegative) {
         BYTE T, Tm, M, R, O, G;
         int sum;              // the soil sum of these codes
         std::uint32_t extra;  // the low word of the 64-bit draw
+        int bound;            // a sixth of the sum, halves to even
         double soil;
     };
     const Case cases[] = {
-        {4, 1, 4, 1, 2, 1, -1, 7, 0.0},   // negative: ends as 0
-        {3, 1, 2, 1, 1, 1, 3, 7, 3.0},    // 3 / 6 = 0.5 rounds to 0: a bound of 0 gives 0
-        {4, 1, 3, 1, 1, 2, 8, 5, 8.0},    // bound 1: nothing to gain
-        {4, 1, 4, 1, 1, 2, 9, 1, 10.0},   // 9 / 6 = 1.5 rounds to 2: can gain 1
-        {2, 1, 4, 1, 1, 1, 15, 2, 15.0},  // 2.5 rounds to 2, so 2 mod 2 adds nothing
-        {2, 4, 3, 6, 5, 5, 269, 44, 313.0},
+        {4, 1, 4, 1, 2, 1, -1, 7, 0, 0.0},   // negative: ends as 0
+        {3, 1, 2, 1, 1, 1, 3, 7, 0, 3.0},    // 3 / 6 = 0.5 rounds to 0: a bound of 0 gives 0
+        {4, 1, 3, 1, 1, 2, 8, 5, 1, 8.0},    // bound 1: nothing to gain
+        {4, 1, 4, 1, 1, 2, 9, 1, 2, 10.0},   // 9 / 6 = 1.5 rounds to 2: can gain 1
+        {2, 1, 4, 1, 1, 1, 15, 2, 2, 15.0},  // 2.5 rounds to 2, so 2 mod 2 adds nothing
+        {2, 4, 3, 6, 5, 5, 269, 44, 45, 313.0},
     };
     for (const Case& c : cases) {
         resetGameState();
         setClimate(MAPA[5], c.T, c.Tm, c.M, c.R, c.O, c.G);
         DrawScript s;
         s.below(1000, 0).below(101, 0);
-        if (c.Tm == 1) s.below64(0); else s.below(1000, 0);  // forest
-        s.below64(c.extra);
+        if (c.Tm == 1) s.below64(0, 120); else s.below(1000, 0);  // forest: 0.12 or all of the area
+        s.below64(c.extra, c.bound);
         drawDetails(s);
         EXPECT_EQ(MAPA[5].WARUNKIGLEBOWE, c.soil) << "soil sum " << c.sum;
     }
@@ -330,9 +337,9 @@ TEST_F(RegionCreation, TheLowestSoilSumStillTakesItsDrawWithANegativeBound) {
     // Ice sheet, extremely cold, no rivers, little rain, much groundwater: the sum is -58.
     setClimate(MAPA[5], 7, 1, 1, 1, 4, 7);
     DrawScript s;
-    s.below(1000, 500).below64(0).below(101, 0);  // area, ice, inaccessible
-    s.below64(0);                                 // forest
-    s.below64Raw(0xFFFFFFFFu, 0xFFFFFFFFu);       // soil: any draw, the bound is negative
+    s.below(1000, 500).below64(0, 1050).below(101, 0);  // area, ice (0.7 of it), inaccessible
+    s.below64(0, 180);                                  // forest (0.12 of the area)
+    s.below64Raw(0xFFFFFFFFu, 0xFFFFFFFFu, -10);        // soil: any draw, the bound is negative
     s.below(4, 0);                                // water
     drawDetails(s);
     EXPECT_EQ(MAPA[5].WARUNKIGLEBOWE, 0.0);
@@ -344,7 +351,7 @@ TEST_F(RegionCreation, InaccessibleBoundsAreRoundedInExtendedPrecision) {
     // then gives 0 (a bound of 703 would give 1).
     setClimate(MAPA[5], 7, 1, 1, 1, 4, 7);
     DrawScript s;
-    s.below(1000, 5).below64(704).below(101, 0);
+    s.below(1000, 5).below64(704, 704).below(101, 0);
     drawDetails(s);
     EXPECT_EQ(MAPA[5].OBSZARREGIONU, 1005);
     EXPECT_EQ(MAPA[5].OBSZARNIEDOSTEPNY, 402);
@@ -355,22 +362,22 @@ TEST_F(RegionCreation, InaccessibleBoundsAreRoundedInExtendedPrecision) {
 TEST_F(RegionCreation, InaccessibleAreaByTerrain) {
     struct Case {
         BYTE T;
-        std::uint32_t area, terrainDraw, plusDraw;
+        std::uint32_t area, terrainDraw, terrainBound, plusDraw;
         WORD inaccessible;
     };
     const Case cases[] = {
-        {6, 1000, 849, 100, 1000},                   // high mountains: 1551, cut to the area
-        {6, 1200, 5, 0, 607},
-        {5, 1200, 659, 3, 659 + 250 + 5},            // mountains: bound round(660)
-        {4, 1999, 0, 100, 102},                      // hills: 2..102 only
-        {1, 1000, 0, 0, 2},
+        {6, 1000, 849, 850, 100, 1000},              // high mountains: 1551, cut to the area
+        {6, 1200, 5, 1020, 0, 607},
+        {5, 1200, 659, 660, 3, 659 + 250 + 5},       // mountains: bound round(660)
+        {4, 1999, 0, 0, 100, 102},                   // hills: 2..102 only
+        {1, 1000, 0, 0, 0, 2},
     };
     for (const Case& c : cases) {
         resetGameState();
         setClimate(MAPA[5], c.T, 4, 4, 4, 4, 5);
         DrawScript s;
         s.below(1000, c.area - 1000);
-        if (c.T == 5 || c.T == 6) s.below64(c.terrainDraw);
+        if (c.T == 5 || c.T == 6) s.below64(c.terrainDraw, c.terrainBound);
         s.below(101, c.plusDraw);
         drawDetails(s);
         const DANEPOLA& r = MAPA[5];
@@ -508,8 +515,8 @@ TEST_F(RegionCreation, ScriptedWarmWetRegionTakesTheTropicalAndCropDrawsInOrder)
     setClimate(MAPA[5], 2, 5, 2, 6, 6, 5);
     DrawScript s;
     s.below(1000, 0).below(101, 0);             // area 1000, inaccessible 2
-    s.below64(300);                             // forest 300 x 2.2 = 660
-    s.below64(0).below(4, 0);                   // soil, water
+    s.below64(300, 600);                        // forest below 0.6 of the area: 300 x 2.2 = 660
+    s.below64(0, 48).below(4, 0);               // soil (a sixth of 290), water
     s.below(12, 4).below(12, 11);               // berries (soil above 200), nothing
     s.below(15, 1).below(15, 2).below(15, 5).below(15, 7).below(15, 8);  // coffee .. exotic trees
     s.below(15, 5);                             // game

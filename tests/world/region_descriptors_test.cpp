@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "console/cp852.h"
 #include "world/region_descriptors.h"
 #include "world/world_map.h"
@@ -55,4 +58,37 @@ TEST(WorldMapCells, RegionsFillTheMapRowByRow) {
         EXPECT_EQ(regionAtCell(c.column, c.row), c.region);
     }
     EXPECT_EQ(regionAtCell(80, 34), 2720);  // the one cell no region reaches
+}
+
+// Every text of every code, as the game writes them.
+TEST(RegionDescriptors, EveryCodeHasItsText) {
+    struct Row {
+        Descriptor kind;
+        std::vector<std::string_view> texts;  // codes 1, 2, ...
+    };
+    const Row rows[] = {
+        {Descriptor::TEREN,
+         {"depresje"_cp, "równiny"_cp, "pagórki"_cp, "wzgórza"_cp, "góry"_cp, "góry wysokie"_cp, "lądolód"_cp}},
+        {Descriptor::TEMPERATURA,
+         {"wybitnie zimno"_cp, "bardzo zimno"_cp, "zimno"_cp, "umiarkowanie"_cp, "ciepło"_cp, "bardzo ciepło"_cp,
+          "wybitnie ciepło"_cp}},
+        {Descriptor::MORZE,
+         {"szeroki dostęp"_cp, "dostęp"_cp, "blisko"_cp, "średnio daleko"_cp, "daleko"_cp, "bardzo daleko"_cp,
+          "wybitnie daleko"_cp}},
+        {Descriptor::RZEKI,
+         {"brak"_cp, "wybitnie mało"_cp, "bardzo mało"_cp, "mało"_cp, "średnio"_cp, "dużo"_cp, "bardzo dużo"_cp,
+          "wybitnie dużo"_cp}},
+        {Descriptor::WODAPODZIEMNA,
+         {"brak"_cp, "wybitnie mało"_cp, "bardzo mało"_cp, "mało"_cp, "średnio"_cp, "dużo"_cp, "bardzo dużo"_cp,
+          "wybitnie dużo"_cp}},
+        {Descriptor::OPADY,
+         {"brak"_cp, "wybitnie mało"_cp, "bardzo mało"_cp, "mało"_cp, "średnie"_cp, "duże"_cp, "bardzo duże"_cp,
+          "wybitnie duże"_cp}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        ASSERT_EQ(descriptorHighestCode(row.kind), static_cast<int>(row.texts.size()));
+        for (std::size_t code = 1; code <= row.texts.size(); ++code)
+            EXPECT_EQ(descriptorText(row.kind, static_cast<int>(code)), row.texts[code - 1]) << code;
+    }
 }

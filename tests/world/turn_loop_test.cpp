@@ -56,6 +56,13 @@ std::uint32_t drawGiving(std::uint32_t v, std::uint32_t n) {
 
 using Strings = std::vector<std::string>;
 
+// 32-bit draws below these bounds, in this order.
+std::vector<DrawRecord> drawsBelow(std::initializer_list<std::int64_t> bounds) {
+    std::vector<DrawRecord> draws;
+    for (std::int64_t n : bounds) draws.push_back({DrawRecord::Below32, n});
+    return draws;
+}
+
 class TurnLoop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -349,7 +356,9 @@ protected:
 TEST_F(ComputerTurn, OnePassWithoutKeysWhenNothingIsDrawn) {
     const std::uint32_t no = drawGiving(6, 7);
     scriptRandomOutputs({no, no, no});
+    startDrawLog();
     playTurn(kFakes);
+    EXPECT_EQ(takeDrawLog(), drawsBelow({7, 7, 7}));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
     EXPECT_EQ(Z, '0');
@@ -366,7 +375,9 @@ TEST_F(ComputerTurn, ActionsComeInTheirOrderAndAWarBringsAnotherPass) {
         drawGiving(2, 11), drawGiving(2, 7), drawGiving(2, 7), drawGiving(2, 7),  // all happen
         drawGiving(3, 11), drawGiving(3, 7), drawGiving(3, 7), drawGiving(3, 7),  // none
     });
+    startDrawLog();
     playTurn(kFakes);
+    EXPECT_EQ(takeDrawLog(), drawsBelow({11, 7, 7, 7, 11, 7, 7, 7}));
     EXPECT_EQ(calls, (Strings{"war", "points", "inventions", "commodities", "points"}));
     EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
     EXPECT_EQ(Z, '0');
@@ -422,7 +433,11 @@ TEST_F(ComputerTurn, ExpeditionTriesFollowTheExplorerPoints) {
         clearScriptedRandomOutputs();
         GRACZ[1].ODKRYCIA = c.points;
         scriptRandomOutputs({no, no, no, send, send, send, send, send, send});
+        startDrawLog();
         playTurn(kFakes);
+        std::vector<DrawRecord> expected = drawsBelow({7, 7, 7});
+        for (int t = 0; t < c.tries; ++t) expected.push_back({DrawRecord::Below32, 3});
+        EXPECT_EQ(takeDrawLog(), expected);
         EXPECT_EQ(calls, Strings(c.tries, "expedition"));
         EXPECT_EQ(scriptedRandomOutputsLeft(), 6u - c.tries);
     }

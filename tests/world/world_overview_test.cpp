@@ -134,6 +134,13 @@ TEST_F(WorldOverview, EveryExitKeyLeavesTheLastLayerOnTheMap) {
     }
 }
 
+TEST_F(WorldOverview, TheRegionLoopLeavesTheSharedCursorAtTheLastRegion) {
+    C = 5;
+    console.pushKeys("0");
+    POKAZUJSWIAT();
+    EXPECT_EQ(C, 81);  // the saved game carries it
+}
+
 TEST_F(WorldOverview, KeysArrivingAsScanCodesAreJudgedOneByteAtATime) {
     // Down arrow: the 0 only redraws the menu, the scan code is the platinum key P.
     console.pushKeys("1");
