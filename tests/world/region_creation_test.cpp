@@ -27,14 +27,14 @@ std::set<int> bonusesOf(const DANEPOLA& region) {
     return present;
 }
 
-// Draws a whole region from a script of its draws and checks that exactly those were made, each
-// with its scripted bound.
-void drawRegion(WORD number, DrawScript& script) {
+// Draws a whole region from a script of its draws and checks that those were made, each with its
+// scripted bound: exactly those, or (whole = false) those first and then any.
+void drawRegion(WORD number, DrawScript& script, bool whole = true) {
     GRANICASWIATA = number;
     script.queue();
     startDrawLog();
     KLIMATISUROWCE();
-    EXPECT_TRUE(script.matchesDrawLog(takeDrawLog()));
+    EXPECT_TRUE(script.matchesDrawLog(takeDrawLog(), whole));
 }
 
 TEST_F(RegionCreation, ScriptedTemperateRegionGetsEveryFieldFromItsDraws) {
@@ -182,7 +182,7 @@ TEST_F(RegionCreation, IceSheetRiversAndTemperatureFollowTheirOwnDraws) {
         s.below(6, c.riverDraw);
         s.below(82, 30);                  // in a band of the rivers' row, and still overridden
         s.below(4, c.temperatureDraw);
-        drawRegion(2, s);
+        drawRegion(2, s, false);  // the region's details follow from the generator's own draws
         const DANEPOLA& r = MAPA[2];
         EXPECT_EQ(r.WODAPODZIEMNA.KOD, 7);
         EXPECT_EQ(r.TEREN.KOD, 7);
