@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -112,8 +112,17 @@ TEST(BuildingCatalogue, GivenHeadersAndTheSawmillEntryStandAsWritten) {
     EXPECT_EQ(lineUtf8(25), "");
 }
 
+// The figures after the abbreviation: " koszt: N  p.m.: L  limit: X", blanks between them.
+bool readFigures(const std::string& tail, std::string& cost, std::string& land, std::string& limit) {
+    if (tail.empty() || tail.front() != ' ') return false;
+    std::istringstream in(tail);
+    std::string k, p, l, rest;
+    if (!(in >> k >> cost >> p >> land >> l >> limit) || (in >> rest)) return false;
+    return k == "koszt:" && p == "p.m.:" && l == "limit:" && !cost.empty() &&
+           cost.find_first_not_of("0123456789") == std::string::npos;
+}
+
 TEST(BuildingCatalogue, EveryHeaderAgreesWithTheRulesExceptTheListedDifferences) {
-    const std::regex figures(R"(^ +koszt: (\d+) +p\.m\.: (\S+) +limit: (\S+)$)");
     std::set<std::string> counted;
     for (int k = 1; k <= 140; ++k) {
         SCOPED_TRACE("entry " + std::to_string(k));
@@ -125,10 +134,8 @@ TEST(BuildingCatalogue, EveryHeaderAgreesWithTheRulesExceptTheListedDifferences)
         EXPECT_EQ(name, kEntries[k - 1].name);
         EXPECT_EQ(cp852::toUtf8(raw.substr(24, 7)), "skrót: ");
         EXPECT_EQ(raw.substr(31, 3), kEntries[k - 1].abbreviation);
-        std::smatch m;
-        const std::string tail = raw.substr(34);
-        ASSERT_TRUE(std::regex_match(tail, m, figures)) << header;
-        Shown shown{m[1], m[2], m[3]};
+        Shown shown;
+        ASSERT_TRUE(readFigures(raw.substr(34), shown.cost, shown.land, shown.limit)) << header;
 
         const std::string command = kCommandOf.count(k) ? kCommandOf.at(k) : upper(kEntries[k - 1].abbreviation);
         Shown rule;
