@@ -151,9 +151,14 @@ class Fitter:
     def stretch_bounds(self, nr, main):
         if nr in self.R.get("kuiw_bounds", {}):
             return self.R["kuiw_bounds"][nr]
+        # the pinned entries hold the stated lows alone: the others keep clear of them
+        pinned = {v for lo, _ in self.R.get("kuiw_bounds", {}).values() for v in (lo,)}
         for (a, b), pl, mn in self.R["stretches"]:
             if a <= nr <= b:
-                return (mn if main else pl)[0], (mn if main else pl)[2]
+                lo, hi = (mn if main else pl)[0], (mn if main else pl)[2]
+                while lo in pinned and lo < hi:
+                    lo += 1
+                return lo, hi
         return 2, 9999
 
     def fit_kuiw(self, steps, init=True):
