@@ -709,7 +709,23 @@ R2 = dict(
 )
 
 
-RANGES = [R1, R2]
+def later_ranges():
+    """The ranges from no. 285 on, each described in a module of its own beside this script
+    (tools/invention_range_N.py with profile(ck) returning the range's dict, or None while the
+    range is not described yet)."""
+    import importlib
+    here = os.path.dirname(os.path.abspath(__file__))
+    if here not in sys.path:
+        sys.path.insert(0, here)
+    out = []
+    for n in (3, 4, 5, 6):
+        R = importlib.import_module(f"invention_range_{n}").profile(sys.modules[__name__])
+        if R is not None:
+            out.append(R)
+    return out
+
+
+RANGES = [R1, R2] + later_ranges()
 
 
 def check_all(entries, force=False):
