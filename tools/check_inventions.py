@@ -165,7 +165,7 @@ def check_names(rep, allents, R):
     tag = f"{lo}-{hi}"
     rep.eq(f"{tag} main entries", [e.nr for e in ents if e.main], R["mains"])
     # names
-    lens = [len(e.name) for e in ents]
+    lens = [len(e.name[:35]) for e in ents]  # as stored: a longer text is cut to 35
     rep.eq(f"{tag} shortest name", min(lens), R["name_len"][0])
     rep.eq(f"{tag} longest name", max(lens), R["name_len"][1])
     allowed_extra = R.get("name_chars", {})
@@ -186,6 +186,8 @@ def check_names(rep, allents, R):
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
         rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
+    for fn in R.get("extra_names", []):
+        fn(rep, allents, ents)
 
 
 def check_kuiw(rep, allents, R):
@@ -296,7 +298,8 @@ def check_given(rep, allents, R):
     for n in R.get("telling", {}):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
-        rep.eq(f"no. {n} name", e.name, want_name)
+        if want_name is not None:  # None: a name left to us
+            rep.eq(f"no. {n} name", e.name, want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, name in R.get("given_names", {}).items():
