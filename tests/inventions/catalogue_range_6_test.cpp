@@ -2,8 +2,10 @@
 // up to the last era threshold and the end of the catalogue, the costs beyond KUIW.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/cp852.h"
@@ -146,4 +148,46 @@ TEST_F(CatalogueLastRange, MainEntriesAndTheLastEraThreshold) {
     for (int n = 953; n <= 962; ++n) EXPECT_EQ(kCatalogue[n].NAZWAW.substr(0, 3), " * ") << n;
     EXPECT_EQ(kCatalogue[952].NAZWAW.substr(0, 3), "   ");
     EXPECT_EQ(kCatalogue[963].NAZWAW.substr(0, 3), "   ");
+}
+
+TEST_F(CatalogueLastRange, NamesCutToTheFieldAndNamesThatFillIt) {
+    struct Cut {
+        WORD number;
+        std::size_t textLength;  // the catalogue text with its marks, before the cut
+    };
+    const Cut kCut[] = {{918, 36}, {942, 36}, {945, 37}, {1013, 36}};
+    for (const Cut& c : kCut) {
+        EXPECT_EQ(kCatalogue[c.number].NAZWAW.size(), c.textLength) << c.number;
+        DAJWYNALAZEK(c.number);
+        EXPECT_EQ(JEDENWYNALAZEK.NAZWAW.view(), kCatalogue[c.number].NAZWAW.substr(0, 35)) << c.number;
+    }
+    const std::vector<int> kFull = {883, 885, 903, 909, 918, 928, 942, 945, 989, 1013, 1014};
+    std::vector<int> full;
+    std::size_t shortest = 99;
+    for (int n = 880; n <= 1067; ++n) {
+        DAJWYNALAZEK(WORD(n));
+        const std::string_view stored = JEDENWYNALAZEK.NAZWAW.view();
+        if (stored.size() == 35) full.push_back(n);
+        shortest = std::min(shortest, stored.size());
+        EXPECT_NE(stored.back(), ' ') << n;
+        EXPECT_EQ(stored.find('"'), std::string_view::npos) << n;
+        EXPECT_EQ(stored[0], ' ') << n;  // nothing of the range opens bought
+        if (n != 1067) {
+            EXPECT_NE(stored[3], ' ') << n;
+        }
+    }
+    EXPECT_EQ(full, kFull);
+    EXPECT_EQ(shortest, 6u);
+}
+
+TEST_F(CatalogueLastRange, ExplorersBonusAndMainEntriesWithoutScience) {
+    std::vector<int> explorers, mainsWithoutScience;
+    for (int n = 880; n <= 1067; ++n) {
+        if (kCatalogue[n].BODKRYCIA != 0) explorers.push_back(n);
+        if (kCatalogue[n].NAZWAW.substr(0, 3) == " * " && kCatalogue[n].BNAUKA == 0)
+            mainsWithoutScience.push_back(n);
+        EXPECT_NE(kCatalogue[n].BROZWOJ, 0.0) << n;
+    }
+    EXPECT_EQ(explorers, (std::vector<int>{884, 950, 991, 1001, 1066}));
+    EXPECT_EQ(mainsWithoutScience, (std::vector<int>{914, 916, 948}));
 }
