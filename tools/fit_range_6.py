@@ -258,88 +258,93 @@ def fit_bonuses(args):
     for n in range(FIRST, LAST + 1):
         if n in names:
             E[n - 1].name = E[n - 1].name[:3] + names[n][0]
-    for n in free:
-        for i in range(8, 19):
-            E[n - 1].v[i] = 0
-
-    def affinity(n, col):
-        t = tags.get(n, "")
-        for k, ch in enumerate(t):
-            if TAGCOL[ch] == col:
-                return 3 - k
-        return 0
-
-    # 1. which cells are non-zero
-    required, forbidden = set(), set()
-    for n in free:
-        required.add((n, B["BROZWOJ"]))
-        (forbidden if n in NO_NAUKA else required).add((n, B["BNAUKA"]))
-        (forbidden if n in NO_KULTURA else required).add((n, B["BKULTURA"]))
-        (required if n in ODKRYCIA else forbidden).add((n, B["BODKRYCIA"]))
-    for col, cells in PINNED.items():
-        for n in cells:
-            if n in free:
-                required.add((n, B[col]))
-    for n, cols in SMALLEST.items():
-        for c in ck.BONUSES:
-            (required if c in cols else forbidden).add((n, B[c]))
-            required.discard((n, B[c])) if c not in cols else forbidden.discard((n, B[c]))
-    for n in free:
-        if affinity(n, "BMEDYCYNA") == 3 and n not in MED_SMALL:
-            required.add((n, B["BMEDYCYNA"]))
-    for c in ck.BONUSES:  # no. 1030 carries its pinned bonuses only
-        if c not in [k for k, d in PINNED.items() if 1030 in d]:
-            forbidden.add((1030, B[c]))
     idx = [B[c] for c in ck.BONUSES if c != "BZLOTO"]
-    prefer = {(n, B[TAGCOL[ch]]) for n in free for ch in tags.get(n, "")}
     fit = fi.Fitter(E, R, rng, tags)
-    state = incidence(E, R, rng, free, idx, required, forbidden, prefer, 3 * steps)
-    cells = {c: [n for (n, i) in state if i == B[c] and n in free] for c in ck.BONUSES}
+    soft_weight = float(args[args.index("--soft") + 1]) if "--soft" in args else 0.05
+    if "--continue" not in args:  # else polish the values already in the table
+        for n in free:
+            for i in range(8, 19):
+                E[n - 1].v[i] = 0
 
-    # 2. the values of each column
-    for col in ck.BONUSES:
-        if col == "BZLOTO":
-            continue
-        count, _, lo, med, hi, _ = prof[col]
-        i = B[col]
-        pinned = dict(PINNED.get(col, {}))
+        def affinity(n, col):
+            t = tags.get(n, "")
+            for k, ch in enumerate(t):
+                if TAGCOL[ch] == col:
+                    return 3 - k
+            return 0
+
+        # 1. which cells are non-zero
+        required, forbidden = set(), set()
+        for n in free:
+            required.add((n, B["BROZWOJ"]))
+            (forbidden if n in NO_NAUKA else required).add((n, B["BNAUKA"]))
+            (forbidden if n in NO_KULTURA else required).add((n, B["BKULTURA"]))
+            (required if n in ODKRYCIA else forbidden).add((n, B["BODKRYCIA"]))
+        for col, cells in PINNED.items():
+            for n in cells:
+                if n in free:
+                    required.add((n, B[col]))
         for n, cols in SMALLEST.items():
-            if col in cols:
-                pinned[n] = cols[col]
-        if col == "BODKRYCIA":
-            pinned.update(ODKRYCIA)
-        for n, v in pinned.items():
-            E[n - 1].v[i] = v
-        fixed_vals = [E[n - 1].v[i] for n in range(FIRST, LAST + 1)
-                      if E[n - 1].v[i] and (n in given or n in pinned)]
-        rest = [n for n in cells[col] if n not in pinned]
-        if col == "BMEDYCYNA":
-            large = [n for n in rest if affinity(n, col) == 3 and n not in MED_SMALL]
-            for n in large:
-                E[n - 1].v[i] = rng.choice(MED_LARGE)
-            E[large[0] - 1].v[i] = 2.2
-            fixed_vals += [E[n - 1].v[i] for n in large]
-            rest = [n for n in rest if n not in large]
-            hi = 1.1
-        # values below, at and above the median, so that the median lands on it
-        n_all = len(fixed_vals) + len(rest)
-        below_fixed = sum(1 for v in fixed_vals if v < med)
-        at_fixed = sum(1 for v in fixed_vals if v == med)
-        half = (n_all - 1) // 2 if col != "BMEDYCYNA" else 65
-        want_below = max(0, half - 1 - below_fixed)
-        want_at = max(0, 3 - at_fixed) if n_all > 10 else max(0, 2 - at_fixed)
-        vals = [lo] if lo not in fixed_vals else []
-        vals += [med] * want_at
-        while len(vals) < want_below + want_at + (0 if lo in fixed_vals else 1) - 0:
-            vals.append(rng.choice(LOW_PALETTE[col]))
-        while len(vals) < len(rest):
-            v = rng.choice(HIGH_PALETTE[col])
-            vals.append(min(v, hi) if col != "BMEDYCYNA" else min(v, 1.1))
-        vals = vals[:len(rest)]
-        vals.sort(reverse=True)
-        rest.sort(key=lambda n: -(affinity(n, col) + rng.random() * 1.5))
-        for n, v in zip(rest, vals):
-            E[n - 1].v[i] = v
+            for c in ck.BONUSES:
+                (required if c in cols else forbidden).add((n, B[c]))
+                required.discard((n, B[c])) if c not in cols else forbidden.discard((n, B[c]))
+        for n in free:
+            if affinity(n, "BMEDYCYNA") == 3 and n not in MED_SMALL:
+                required.add((n, B["BMEDYCYNA"]))
+            for ch in tags.get(n, ""):  # every column the entry's subject serves
+                if (n, B[TAGCOL[ch]]) not in forbidden:
+                    required.add((n, B[TAGCOL[ch]]))
+        for c in ck.BONUSES:  # no. 1030 carries its pinned bonuses only
+            if c not in [k for k, d in PINNED.items() if 1030 in d]:
+                forbidden.add((1030, B[c]))
+        prefer = {(n, B[TAGCOL[ch]]) for n in free for ch in tags.get(n, "")}
+        state = incidence(E, R, rng, free, idx, required, forbidden, prefer, 3 * steps)
+        cells = {c: [n for (n, i) in state if i == B[c] and n in free] for c in ck.BONUSES}
+
+        # 2. the values of each column
+        for col in ck.BONUSES:
+            if col == "BZLOTO":
+                continue
+            count, _, lo, med, hi, _ = prof[col]
+            i = B[col]
+            pinned = dict(PINNED.get(col, {}))
+            for n, cols in SMALLEST.items():
+                if col in cols:
+                    pinned[n] = cols[col]
+            if col == "BODKRYCIA":
+                pinned.update(ODKRYCIA)
+            for n, v in pinned.items():
+                E[n - 1].v[i] = v
+            fixed_vals = [E[n - 1].v[i] for n in range(FIRST, LAST + 1)
+                          if E[n - 1].v[i] and (n in given or n in pinned)]
+            rest = [n for n in cells[col] if n not in pinned]
+            if col == "BMEDYCYNA":
+                large = [n for n in rest if affinity(n, col) == 3 and n not in MED_SMALL]
+                for n in large:
+                    E[n - 1].v[i] = rng.choice(MED_LARGE)
+                E[large[0] - 1].v[i] = 2.2
+                fixed_vals += [E[n - 1].v[i] for n in large]
+                rest = [n for n in rest if n not in large]
+                hi = 1.1
+            # values below, at and above the median, so that the median lands on it
+            n_all = len(fixed_vals) + len(rest)
+            below_fixed = sum(1 for v in fixed_vals if v < med)
+            at_fixed = sum(1 for v in fixed_vals if v == med)
+            half = (n_all - 1) // 2 if col != "BMEDYCYNA" else 65
+            want_below = max(0, half - 1 - below_fixed)
+            want_at = max(0, 3 - at_fixed) if n_all > 10 else max(0, 2 - at_fixed)
+            vals = [lo] if lo not in fixed_vals else []
+            vals += [med] * want_at
+            while len(vals) < want_below + want_at + (0 if lo in fixed_vals else 1) - 0:
+                vals.append(rng.choice(LOW_PALETTE[col]))
+            while len(vals) < len(rest):
+                v = rng.choice(HIGH_PALETTE[col])
+                vals.append(min(v, hi) if col != "BMEDYCYNA" else min(v, 1.1))
+            vals = vals[:len(rest)]
+            vals.sort(reverse=True)
+            rest.sort(key=lambda n: -(affinity(n, col) + rng.random() * 0.5))
+            for n, v in zip(rest, vals):
+                E[n - 1].v[i] = v
 
     # 3. swaps within a column settle the sums and the value counts
     locked = {(n, B[c]) for c, d in PINNED.items() for n in d} | \
@@ -425,7 +430,7 @@ def fit_bonuses(args):
                 continue
             top = max(range(11), key=lambda k: e.v[8 + k])
             if ck.BONUSES[top] not in [TAGCOL[ch] for ch in t]:
-                s += 0.02
+                s += soft_weight
         return s
 
     for attempt in range(6):
