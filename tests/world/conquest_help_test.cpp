@@ -173,7 +173,10 @@ void expectRows(const std::vector<std::string>& rows, int height, int colour) {
 
 class ConquestHelp : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    void SetUp() override {
+        resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
+    }
     void TearDown() override { resetGameState(); }
 
     // The whole help screen, waiting for the choice; `typed`: the choice typed and read.
@@ -224,6 +227,7 @@ TEST_F(ConquestHelp, HelpScreenInLightRedAndQuitSetsGrey) {
 
 TEST_F(ConquestHelp, AnyOtherAnswerDrawsTheHelpAgain) {
     for (const char* answer : {"", "4", "x", "0"}) {
+        SetUp();
         console.pushLine(answer);
         EXPECT_THROW(HELLP(), ScriptExhausted) << "answer '" << answer << "'";
         expectHelpScreen();
@@ -313,6 +317,7 @@ TEST_F(Introduction, PagesCycleOnEveryAnswerButQ) {
 
 TEST_F(Introduction, QOnAnyPageLeaves) {
     for (int page = 1; page <= 3; ++page) {
+        SetUp();
         for (int k = 1; k < page; ++k) console.pushLine("");
         console.pushLine(page == 2 ? "Q" : "q");
         WPROWADZENIE();

@@ -15,6 +15,7 @@ class RegionPrint : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         setWindow(1, 1, 80, 50);
         gotoXY(1, 1);
         GRANICASWIATA = 5;
