@@ -114,69 +114,6 @@ TEST(Results, ForgottenListOnlyAfterAFullGameWithTheSwitchOn) {
     }
 }
 
-TEST(Results, NoGreatPickShowsBrak) {
-    GameScript g;
-    twoPlayers(3);
-    bool brak = false;
-    g.enter().step([&](GameScript& s) {
-        brak = s.row(4) == " brak" || s.screenShows(" brak");
-        s.pushLine("");
-    });
-    linesReadByResults(g);
-    EXPECT_TRUE(brak);
-}
-
-TEST(Results, ScoresAndAveragesOnScreen) {
-    GameScript g;
-    twoPlayers(2);
-    GRACZ[1].PUNKTY = 1234;
-    GRACZ[2].IRAZYZACZYNAL = 3;
-    THEBEST = 9000;
-    THEWORST = 10;
-    BEST[1] = "Pierwszy";
-    std::vector<std::string> scores, best, worst;
-    int colourAla = 0, colourOla = 0;
-    g.step([&](GameScript& s) {
-        colourAla = s.cell(3, 4).attr & 0x0F;
-        colourOla = s.cell(3, 5).attr & 0x0F;
-        scores = s.screenRows();
-        s.pushLine("");
-    });
-    g.enter(1).snapshot(best).enter().snapshot(worst).thenEnterForever();
-    scriptRandomOutputs({outputFor(10, 0)});
-    PKONIEC();
-    EXPECT_EQ(scores[1], "  Wyniki :");
-    EXPECT_EQ(scores[3], "  Ala : 1234");
-    EXPECT_EQ(scores[4], "  Ola : 0");
-    EXPECT_EQ(scores[7], "  Ile razy zaczynali rundę gracze :");
-    EXPECT_EQ(scores[9], "  Ola : 3");
-    EXPECT_EQ(colourAla, 1);
-    EXPECT_EQ(colourOla, 2);
-    auto has = [](const std::vector<std::string>& rows, const std::string& text) {
-        return std::find(rows.begin(), rows.end(), text) != rows.end();
-    };
-    EXPECT_TRUE(has(best, "  Najlepsza średnia 9 wylosowanych postaci : 1000.00000"));
-    EXPECT_TRUE(has(best, "  1> Pierwszy"));
-    EXPECT_TRUE(has(worst, "  Najgorsza średnia 9 wylosowanych postaci : 1.11111"));
-}
-
-TEST(Results, WorldStatisticsOfCategory9) {
-    GameScript g;
-    twoPlayers(9);
-    IC = '3';  // abandoned: no offer to go on
-    GRANICASWIATA = 2719;
-    GRACZ[1].OBSZAR = 100;
-    GRACZ[2].OBSZAR = 0;
-    NRRAPORTU = 42;
-    linesReadByResults(g);
-    EXPECT_TRUE(g.screenShows("  Wszyscy : 100.000 %"));
-    EXPECT_TRUE(g.screenShows(" Ala : 3.678 %"));
-    EXPECT_TRUE(g.screenShows(" Ola : 0 %"));
-    EXPECT_TRUE(g.screenShows(" Ilość raportów : 42"));
-    EXPECT_FALSE(g.screenShows("Czy chcesz zapisać"));  // no k pressed
-    EXPECT_FALSE(g.screenShows("kontynułować"));
-}
-
 TEST(Results, SaveOfferAsksAgainUntilYesOrNo) {
     GameScript g;
     twoPlayers(9);
@@ -360,6 +297,8 @@ struct Case {
     const char* regionsShown;
     LONGWORD reports;
     std::vector<std::string> saveAnswers;  // at the save offer; a "t" saves into slot "0"
+    WORD best;
+    const char* bestShown;  // the best nine's average
 };
 
 }  // namespace pages
@@ -370,15 +309,15 @@ TEST(ResultsPages, EveryLineReadShowsItsPageInItsColours) {
         {"category 2, every round played",
          2, "Uczeni i wynalazcy",
          {{"Ala", 12345, 3, 19, 0, ""}, {"Ola", 678, 2, 18, 0, ""}},
-         30, 30, 1, '1', 0, 37, 3, 0, "", 0, {}},
+         30, 30, 1, '1', 0, 37, 3, 0, "", 0, {}, 4100, "455.55556"},
         {"category 9, every round played, no going on",
          9, "Velkar Świata",
          {{"Ala", 5000, 4, 1, 40, "1.471"}, {"Ola", 4000, 3, 1, 0, ""}, {"Komputer", 3000, 3, 1, 7, "0.257"}},
-         30, 30, 0, '1', 0, 3, 0, 100, "3.678", 12, {}},
+         30, 30, 0, '1', 0, 3, 0, 100, "3.678", 12, {}, 9000, "1000.00000"},
         {"category 9, ended with k and saved",
          9, "Velkar Świata",
          {{"Ala", 10, 1, 0, 1500, "55.167"}, {"Ola", 20, 1, 0, 1219, "44.833"}},
-         30, 4, 1, '3', 1, 0, 0, 2719, "100.000", 3, {"x", "t"}},
+         30, 4, 1, '3', 1, 0, 0, 2719, "100.000", 3, {"x", "t"}, 4100, "455.55556"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -403,7 +342,7 @@ TEST(ResultsPages, EveryLineReadShowsItsPageInItsColours) {
         SAVEMOZLIWY = c.savePossible;
         GRANICASWIATA = c.regions;
         NRRAPORTU = c.reports;
-        THEBEST = 4100;
+        THEBEST = c.best;
         THEWORST = 10;
         for (int k = 1; k <= 9; ++k) {
             BEST[k] = "Najlepszy " + std::to_string(k);
@@ -482,7 +421,7 @@ TEST(ResultsPages, EveryLineReadShowsItsPageInItsColours) {
         e.read();
 
         e.empty(2);
-        e.line("  Najlepsza średnia 9 wylosowanych postaci : 455.55556");
+        e.line(std::string("  Najlepsza średnia 9 wylosowanych postaci : ") + c.bestShown);
         e.empty();
         for (int k = 1; k <= 9; ++k) e.line("  " + std::to_string(k) + "> Najlepszy " + std::to_string(k));
         e.empty(2);
