@@ -157,6 +157,8 @@ TEST_F(RegionPrint, EveryBonusInOrderWrappingAtTheWindowEdge) {
 }
 
 TEST(BonusTexts, EveryTextStartsWithABlankAndOnlyTheLastHasNoComma) {
+    EXPECT_TRUE(bonusText(0).empty());  // outside 1..49: no bonus
+    EXPECT_TRUE(bonusText(50).empty());
     for (int k = 1; k <= 49; ++k) {
         const std::string_view t = bonusText(k);
         ASSERT_FALSE(t.empty()) << k;
