@@ -165,7 +165,7 @@ def check_names(rep, allents, R):
     tag = f"{lo}-{hi}"
     rep.eq(f"{tag} main entries", [e.nr for e in ents if e.main], R["mains"])
     # names
-    lens = [len(e.name) for e in ents]
+    lens = [len(e.name[:35]) for e in ents]  # as stored: a longer text is cut to 35
     rep.eq(f"{tag} shortest name", min(lens), R["name_len"][0])
     rep.eq(f"{tag} longest name", max(lens), R["name_len"][1])
     allowed_extra = R.get("name_chars", {})
@@ -185,7 +185,9 @@ def check_names(rep, allents, R):
     trailing = [e.nr for e in ents if e.name.endswith(" ")]
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
-        rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
+        rep.eq(f"no. {n} name length", len(allents[n - 1].name[:35]), ln)
+    for fn in R.get("extra_names", []):
+        fn(rep, allents, ents)
 
 
 def check_kuiw(rep, allents, R):
@@ -234,8 +236,9 @@ def check_costs(rep, allents, R):
     dist = Counter(nonzero_cost_count(e) for e in ents)
     rep.eq(f"{tag} non-zero cost columns per entry", [dist.get(k, 0) for k in range(1, 9)],
            R["cost_dist"])
-    rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
-           R["kuiw_only"])
+    if "kuiw_only" in R:
+        rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
+               R["kuiw_only"])
     era_costs(rep, allents, R)
     for fn in R.get("extra_costs", []):
         fn(rep, allents, ents)
@@ -296,8 +299,11 @@ def check_given(rep, allents, R):
     for n in R.get("telling", {}):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
-        rep.eq(f"no. {n} name", e.name, want_name)
+        rep.eq(f"no. {n} name", e.name[:35], want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
+            rep.eq(f"no. {n} {col}", got, want, 1)
+    for n, vals in R.get("given_values", {}).items():  # values given, name left to us
+        for col, got, want in zip(COLS, allents[n - 1].v, vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, name in R.get("given_names", {}).items():
         rep.eq(f"no. {n} name", allents[n - 1].name, name)
