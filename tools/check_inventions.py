@@ -186,6 +186,8 @@ def check_names(rep, allents, R):
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
         rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
+    for fn in R.get("extra_names", []):
+        fn(rep, allents, ents)
 
 
 def check_kuiw(rep, allents, R):
