@@ -13,7 +13,7 @@ FURTHER = [484, 485, 487, 488, 490, 493, 494, 495, 496, 502, 506, 510, 512, 515,
 
 # The names that abbreviate a word with a full stop, hold a "/" or a pair of parentheses: the
 # first two with a full stop are given, the others are our choice of names.
-DOTTED = (499, 509, 520, 545, 556, 582, 599, 610, 626, 659)
+DOTTED = (497, 509, 535, 545, 556, 564, 599, 602, 659, 670)
 SLASHED = (539, 612)
 PARENTHESISED = (505, 640)
 
