@@ -15,6 +15,8 @@ Readings chosen where the description leaves one open:
   are taken from the stretch being counted only (the range, or the era row), never across its
   ends; a main entry with no such plain entry is not counted.
 - "Entries with further costs" counts entries with at least one non-zero cost besides KUIW.
+- The largest bonus of nos. 678-731 is stated as BWOJSKO 50 of no. 719; no. 685, given in full,
+  holds BNAUKA 50 as well: both hold it.
 
 Usage: tools/check_inventions.py [--all] [data/inventions.tsv]
 """
@@ -349,7 +351,8 @@ ERA_COSTS = [
     (958, 1067, 110, 39, 900, 9999, 2300, 3000, 25, 37, 6, (("KZLOTO",), 9999, [1065, 1067])),
 ]
 # (first, last, median non-zero bonuses per entry, bonus sum median plain, main,
-#  (largest bonus column, value, entries), the three most frequent bonus columns)
+#  (largest bonus column, value, entries[, further holders of that value stated elsewhere]),
+#  the three most frequent bonus columns)
 ERA_BONUSES = [
     (1, 23, 4, 1.56, 1.04, ("BODKRYCIA", 4, [6]), ["BROLNICTWO", "BROZWOJ", "BWOJSKO"]),
     (24, 107, 5, 1.63, 2.85, ("BODKRYCIA", 11, [107]), ["BROZWOJ", "BROLNICTWO", "BKULTURA"]),
@@ -360,7 +363,8 @@ ERA_BONUSES = [
     (369, 419, 4, 2.4, 2.7, ("BROLNICTWO", 14.5, [412]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (420, 545, 5, 2.71, 4.23, ("BWOJSKO", 19, [532]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (546, 677, 5, 2.42, 3.66, ("BFILOZOFIA", 20, [642]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
-    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
+    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719], [("BNAUKA", 685)]),
+     ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (732, 805, 5, 4.46, 9.65, ("BWOJSKO", 100, [797]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (806, 957, 5, 4.24, 8.59, ("BROLNICTWO", 59, [945]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (958, 1067, 5, 5.74, 13.5, ("BNAUKA", 50, [1065]), ["BROZWOJ", "BNAUKA", "BKULTURA"]),
@@ -403,7 +407,7 @@ def era_costs(rep, allents, R):
 
 
 def era_bonuses(rep, allents, R):
-    for a, b, kmed, sp, sm, (col, val, nos), top3 in era_rows(ERA_BONUSES, R):
+    for a, b, kmed, sp, sm, (col, val, nos, *also), top3 in era_rows(ERA_BONUSES, R):
         ents = allents[a - 1:b]
         tag = f"era {a}-{b}"
         rep.eq(f"{tag} non-zero bonuses per entry, median",
@@ -416,7 +420,7 @@ def era_bonuses(rep, allents, R):
         rep.eq(f"{tag} largest bonus", big, val, max(val, 1))
         rep.eq(f"{tag} largest bonus held by",
                sorted({(BONUSES[k], e.nr) for e in ents for k in range(11) if same(e.bonuses[k], big)}),
-               sorted((col, n) for n in nos))
+               sorted([(col, n) for n in nos] + (also[0] if also else [])))
         freq = Counter(BONUSES[k] for e in ents for k in range(11) if e.bonuses[k])
         order = [c for c, _ in sorted(freq.items(), key=lambda kv: (-kv[1], kv[0]))]
         rep.eq(f"{tag} most frequent bonus columns", order[:3], top3)
