@@ -301,7 +301,8 @@ def check_given(rep, allents, R):
     for n in R.get("telling", {}):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
-        rep.eq(f"no. {n} name", e.name[:35], want_name)
+        if want_name is not None:  # None: a name left to us
+            rep.eq(f"no. {n} name", e.name[:35], want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, vals in R.get("given_values", {}).items():  # values given, name left to us
