@@ -16,6 +16,7 @@ from collections import Counter
 import os
 import random
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_inventions as ck  # noqa: E402
@@ -151,6 +152,8 @@ class Fitter:
         return s, rep
 
     def anneal(self, section, propose, steps, soft=None, t0=2.0, t1=0.005):
+        if getattr(self, "warm", False):
+            t0 = 0.3  # a later attempt starts from the best found so far: it only polishes
         cur, _ = self.score(section, soft)
         best = cur
         best_state = [list(e.v) for e in self.ents]
@@ -626,10 +629,16 @@ class Fitter:
         sample_max = self.R.get("bonus_sample_max", 100)
         common = self.R.get("commonest", (0, 0, 0, []))[3]
         cweights = {}
+        vcounts = dict(self.R.get("bonus_value_counts", {}))
         if common:
             top, topcount, total, order = self.R["commonest"]
+            vcounts.setdefault(top, topcount)
             cweights = {v: 1.0 for v in order}
             cweights[top] = max(1.0, 40.0 * topcount / max(total, 1))
+            for v, n in vcounts.items():
+                cweights[v] = max(1.0, 40.0 * n / max(total, 1))
+        # the stated commonest values stay ahead of every other value
+        floor_count = min(vcounts.values()) if vcounts else None
         served = {(nr, TAGS[t]) for nr in self.free_bonus for t in self.tags.get(nr, "")}
 
         def bonus_values(nr, i):
@@ -787,6 +796,15 @@ class Fitter:
             nr, i = self.rng.choice(cells)
             e = self.E[nr - 1]
             old = e.v[i]
+            if r < 0.2:
+                # two columns trade values: the values in use keep their counts
+                nr2, j = self.rng.choice(cells)
+                e2 = self.E[nr2 - 1]
+                if j == i or e2.v[j] == old or not side_ok(i, old, e2.v[j]) or \
+                        not side_ok(j, e2.v[j], old):
+                    return None
+                e.v[i], e2.v[j] = e2.v[j], old
+                return [(nr, i, old), (nr2, j, e.v[i])]
             if r < 0.45:
                 nr2 = self.rng.choice(bycol[i])
                 e2 = self.E[nr2 - 1]
@@ -807,6 +825,13 @@ class Fitter:
 
         def soft():
             s = 0.0
+            if floor_count:
+                allb = Counter(b for e in self.ents for b in e.v[8:] if b)
+                for v, n in allb.items():
+                    if v in vcounts:
+                        s += 0.3 * abs(n - vcounts[v])
+                    elif n >= floor_count:
+                        s += 0.5 * (n - floor_count + 1)
             for nr in self.free_bonus:
                 e = self.E[nr - 1]
                 pref = [TAGS[t] for t in self.tags.get(nr, "")]
@@ -853,7 +878,10 @@ def main():
     ok = True
     for sec in only:
         for attempt in range(4):
+            fit.warm = attempt > 0
+            t = time.time()
             score, rep = getattr(fit, "fit_" + sec)(steps, attempt == 0 and "--continue" not in args)
+            print(f"   {sec} attempt {attempt + 1}: score {score:.3f}, {time.time() - t:.0f} s")
             if not rep.diffs:
                 break
         hard = [t for t, _ in rep.diffs]
