@@ -188,7 +188,8 @@ def check_names(rep, allents, R):
     trailing = [e.nr for e in ents if e.name.endswith(" ")]
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
-        rep.eq(f"no. {n} name length", len(allents[n - 1].name[:35]), ln)
+        # the text as written: a cut name shows here as longer than the 35 stored
+        rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
     for fn in R.get("extra_names", []):
         fn(rep, allents, ents)
 
@@ -303,7 +304,9 @@ def check_given(rep, allents, R):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
         if want_name is not None:  # None: a name left to us
-            rep.eq(f"no. {n} name", e.name[:35], want_name)
+            # a name given whole is compared whole, one given as stored with what is stored
+            got = e.name if len(want_name) > 35 else e.name[:35]
+            rep.eq(f"no. {n} name", got, want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, vals in R.get("given_values", {}).items():  # values given, name left to us
