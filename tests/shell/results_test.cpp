@@ -181,11 +181,8 @@ TEST(Farewell, TenEndings) {
     }
 }
 
-}  // namespace
-
 // ---- The pages of the results, as the players see them at each line read ----
 
-namespace {
 namespace pages {
 
 struct ShownRow {
@@ -262,8 +259,8 @@ struct Person {
     std::string name;  // UTF-8
 };
 
-// The persons of the roster whose value in the given field is above 500, in roster order, and
-// the first few below it.
+// The persons of the roster, in roster order: those whose value in the given field is above 500,
+// and those whose value is 1..500.
 void rosterByValue(WORD SLAWA::*field, std::vector<Person>& great, std::vector<Person>& lesser) {
     for (WORD k = 1; k <= 1322; ++k) {
         SLAWA s{};
@@ -296,7 +293,7 @@ struct Case {
     WORD regions;
     const char* regionsShown;
     LONGWORD reports;
-    std::vector<std::string> saveAnswers;  // at the save offer; a "t" saves into slot "0"
+    std::vector<std::string> saveAnswers;  // at the save offer; after "t" the slot list gets "0"
     WORD best;
     const char* bestShown;  // the best nine's average
 };
