@@ -556,7 +556,8 @@ TEST_F(RegionCreation, EveryDepositHitsWithinItsRangeAndDrawsItsReserve) {
             setClimate(MAPA[5], 1, 1, 4, 1, 1, 1);
             DrawScript s;
             s.below(1000, 0).below(101, 0);   // area, inaccessible
-            s.below64(0).below64(0);          // forest, soil
+            s.below64(0, 120);                // forest: 0.12 of the area
+            s.below64(0, 4);                  // soil: a sixth of 21, halves to even
             s.below(4, 0);                    // water
             for (const Deposit& other : deposits) {
                 if (&other != &d) {
