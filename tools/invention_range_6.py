@@ -65,6 +65,8 @@ def kuiw_6(ck):
         rep.eq("entries costing 5000", sorted(n for n, k in ks.items() if k == 5000),
                [950, 991, 1030, 1065])
         rep.eq("entries costing more than 5000", sorted(n for n, k in ks.items() if k > 5000), [1067])
+        rep.eq("entries before no. 880 costing more than 5000",
+               [e.nr for e in allents[:FIRST - 1] if e.v[0] > 5000], [])
         for n in (950, 991, 1030, 1065):
             near = (ks[n - 1], ks[n + 1])
             rep.eq(f"neighbours of the peak no. {n} within 2000 to 3200",
