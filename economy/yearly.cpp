@@ -8,6 +8,7 @@
 #include "economy/economy.h"
 #include "economy/fuel_accounting.h"
 #include "economy/victory.h"
+#include "economy/walk_sums.h"
 #include "economy/year_stages.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
@@ -100,8 +101,10 @@ void yearReport(YearContext& y) {
 
 void walkRegions(YearContext& y, const YearStages& s) {
     const int last = GRANICASWIATA;
+    WalkSums sums;
     for (int n = 1; n <= last; ++n) {
         const WORD c = static_cast<WORD>(n);
+        sums.enter(c);
         C = c;
         y.PROCENTENRG = 1;
         if (MAPA[c].OSADA == 0) runStage(s.decay, y, c);
@@ -130,6 +133,7 @@ void walkRegions(YearContext& y, const YearStages& s) {
         }
         if (MAPA[c].NRGRACZA == I && MAPA[c].LUDNOSCREGIONU > 0) runStage(s.garbagePollution, y, c);
         runStage(s.gridLoss, y, c);
+        sums.leave();
     }
 }
 
