@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "console/cp852.h"
 #include "inventions/invention_record.h"
@@ -205,6 +206,13 @@ static_assert(keysAreSound());
 std::span<const BuildingKind, kBuildingKindCount> buildingKinds() { return std::span<const BuildingKind, kBuildingKindCount>(kKinds); }
 
 const BuildingKind* findBuildingKind(std::string_view key) {
-    auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const BuildingKind& k) { return k.key == key; });
-    return it == std::end(kKinds) ? nullptr : &*it;
+    // Every command of every computer panel is looked up here: an index built once, in which
+    // the first row of a key is the one found.
+    static const auto index = [] {
+        std::unordered_map<std::string_view, const BuildingKind*> rows;
+        for (const BuildingKind& k : kKinds) rows.emplace(k.key, &k);
+        return rows;
+    }();
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
 }

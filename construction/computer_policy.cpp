@@ -97,6 +97,24 @@ static_assert(std::size(kThrottles) == 35);
 
 BYTE draw(std::uint32_t n) { return static_cast<BYTE>(randomBelow(n)); }
 
+// The pick as it goes through the corrections: compared with a code dozens of times a pass,
+// so the few letters are compared in place.
+class Code {
+public:
+    Code(std::string_view text) : text_(text) {}
+    Code(const char* text) : text_(text) {}
+    std::string_view text() const { return text_; }
+    friend bool operator==(Code a, std::string_view b) {
+        if (a.text_.size() != b.size()) return false;
+        for (std::size_t k = 0; k < b.size(); ++k)
+            if (a.text_[k] != b[k]) return false;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+};
+
 std::string upperCased(std::string_view code) {
     std::string s(code);
     for (char& c : s)
@@ -116,7 +134,7 @@ std::string computerBuildCommand(WORD NRM) {
     // Step A: the pick.
     BYTE CX = r.OSADA == 0 ? 1 : draw(kSlots);
     const BYTE slot = CX;
-    std::string_view CB = slot < kSlotCodes.size() ? kSlotCodes[slot] : (capital ? "spi" : "rec");
+    Code CB = slot < kSlotCodes.size() ? kSlotCodes[slot] : (capital ? "spi" : "rec");
 
     // Step B: the corrections, in order.
     if (CB == "spi" && !capital) {  // 1
@@ -181,5 +199,5 @@ std::string computerBuildCommand(WORD NRM) {
     }
 
     // Step C.
-    return upperCased(CB);
+    return upperCased(CB.text());
 }
