@@ -16,9 +16,6 @@
 
 namespace {
 
-// A load reads here first, so that a record that fails its check touches nothing.
-REKORDRESZTY loadScratch;
-
 // The header and the four never-used fields have no global behind them: a save keeps the four as
 // DANEW holds them, and a load does not copy any of the five into the game.
 struct RecordOnlyFields {
@@ -149,10 +146,18 @@ bool saveToSlot(int slot, int& error) {
 
 LoadFailure loadFromSlot(int slot, int& error) {
     error = 0;
-    LoadFailure read = readSlotRecord(savedGameFileName(slot), loadScratch, error);
-    if (read != LoadFailure::None) return read;
-    if (!isSavedRecordSound(loadScratch)) return LoadFailure::Unsound;
-    std::memcpy(static_cast<void*>(&DANEW), &loadScratch, sizeof DANEW);
+    // The record is read and checked where it is kept (DANEW), and only a sound one goes into
+    // the game: one copy of the whole record instead of two. A refused one leaves DANEW as a
+    // save assembles it, from the game and DANEW's own record-only fields, so that the next
+    // save writes what it would have written.
+    const RecordOnlyFields kept = recordOnlyFieldsOf(DANEW);
+    LoadFailure read = readSlotRecord(savedGameFileName(slot), DANEW, error);
+    if (read == LoadFailure::None && !isSavedRecordSound(DANEW)) read = LoadFailure::Unsound;
+    if (read != LoadFailure::None) {
+        copyRecordKeeping(DANEW, gameState.saved);
+        putRecordOnlyFields(DANEW, kept);
+        return read;
+    }
     copyRecordKeeping(gameState.saved, DANEW);
     randomizeFromClock();
     return LoadFailure::None;
