@@ -261,6 +261,10 @@ def profile(ck):
         # cells the fitting keeps as stated (read by tools/fit_inventions.py)
         fixed_costs=sorted(COST_ROWS),
         kuiw_bounds={904: (1500, 1500), 905: (430, 430), 906: (2100, 2100)},
-        extra_names=[names_6(ck)], extra_kuiw=[kuiw_6(ck)], extra_costs=[costs_6(ck)],
-        extra_bonuses=[bonuses_6(ck)],
+        extra_names=[names_6(ck)],
+        # the era row 806-957 begins in the range before and is checked here once it is written
+        extra_kuiw=[kuiw_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "kuiw")],
+        extra_costs=[costs_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "costs")],
+        extra_bonuses=[bonuses_6(ck),
+                       lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "bonuses")],
     )
