@@ -326,7 +326,8 @@ def tune_medians(E, frozen):
     """Moves one value of a middle entry by the little that the median of its group lacks,
     where the value is not one the profile counts (a common value, a column's smallest,
     median or largest, a value of 10 or more)."""
-    counted = {0.1, 0.2, 1, 2, 0.5, 0.3}
+    counted = {0.1, 0.2, 1, 2, 0.5, 0.3, 0.002, 0.085, 3.333, 5.78}
+    pinned = {(n, c) for src in (PINNED, WHOLE) for n, cols in src.items() for c in cols}
     marks = {}
     for c, ms in MULTISETS.items():
         xs = sorted(v for v, k in ms.items() for _ in range(k))
@@ -351,9 +352,9 @@ def tune_medians(E, frozen):
                 ok = False
                 for c in sorted(ck.BONUSES, key=lambda c: -e.v[B[c]]):
                     v = e.v[B[c]]
-                    if not v or v in counted or v >= 10:
-                        continue
                     lo, med, hi, xs = marks[c]
+                    if not v or v in counted or v >= 10 or (nr, c) in pinned or v in (lo, med, hi):
+                        continue
                     new = round(v + diff, 3)
                     if new <= lo or new >= hi or new >= 10 or new in counted:
                         continue
