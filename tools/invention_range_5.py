@@ -168,7 +168,7 @@ def profile(ck):
     return dict(
         nos=(FIRST, LAST),
         mains=MAINS,
-        name_len=(6, 36),
+        name_len=(6, 35), name_exact_len={729: 36},
         name_chars={".": (691, 698, 788, 838), "-": (765, 778, 804, 838, 845, 864),
                     "(": (734,), ")": (734,), "/": (790,), '"': (860,), "5": (845,), "2": (845,)},
         trailing_blank=[691],
