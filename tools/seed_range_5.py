@@ -6,8 +6,11 @@ which cells are non-zero (the counts per entry and per column, the stated cells 
 rest drawn towards the columns each invention serves), then the values of each column from a
 multiset that already has the column's smallest, median and largest values and the range's
 commonest values, and last a search that only swaps values within a column (so none of those
-figures moves) until the bonus sums fall where they must. KUIW is left to
-tools/fit_inventions.py (--only kuiw); this script keeps it.
+figures moves) until the bonus sums fall where they must; a last swap or two where an
+invention's largest bonus still missed its field. KUIW is left to tools/fit_inventions.py
+(--only kuiw); this script keeps it. (The committed KUIW came from its seed 8 with 15000 steps,
+six values then moved by hand for the plain median of nos. 806-842 and the count of 900s, and
+two pairs exchanged so that a scooter and a wristwatch are not among the dearest.)
 
 Usage: tools/seed_range_5.py [--seed N]
 """
@@ -96,6 +99,8 @@ WHOLE = {
     772: {"BROZWOJ": 0.4, "BMEDYCYNA": 0.1, "BROLNICTWO": 0.002},
 }
 SINGLE = {748: "BKULTURA"}
+# Values exchanged at the end (entry, entry, column): the checker's figures stay as they are.
+LAST_SWAPS = [(726, 694, "BKULTURA")]
 # Non-zero bonus columns per entry (1 to 8), main and plain entries apart, free entries only.
 MAIN_DEGREES = {8: 3, 7: 8, 6: 12, 5: 16, 4: 8, 3: 2}
 
@@ -395,6 +400,8 @@ def main():
     left = swap_search(rng, E, cells, tagcols, frozen)
     print(f"swap search: {left:.3f} left")
     print("medians tuned" if tune_medians(E, frozen) else "medians not tuned")
+    for a, b, c in LAST_SWAPS:
+        E[a - 1].v[B[c]], E[b - 1].v[B[c]] = E[b - 1].v[B[c]], E[a - 1].v[B[c]]
     current = ck.read(fit.TSV)
     current[r5.FIRST - 1:r5.LAST] = E[r5.FIRST - 1:r5.LAST]
     fit.write_tsv(current)

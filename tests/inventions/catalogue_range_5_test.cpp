@@ -10,6 +10,7 @@
 
 #include "console/cp852.h"
 #include "inventions/invention_catalogue.h"
+#include "inventions/invention_window.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -104,20 +105,29 @@ TEST_F(CatalogueRange5, MainEntriesAndTheEraThresholds) {
 }
 
 TEST_F(CatalogueRange5, WindowsAfterAMainEntry) {
-    // the window after a main entry holds the fifteen entries behind it; the slot of each main
+    // the window built after a main entry: the slots that hold main entries
     struct Case {
-        int bought;
+        WORD bought;
         std::vector<int> mainSlots;
     };
     const Case cases[] = {
-        {758, {4, 5, 6, 13, 15}},       // nos. 762, 763, 764, 771, 773
-        {762, {1, 2, 9, 11, 12, 15}},   // nos. 763, 764, 771, 773, 774, 777
-        {855, {11}},                    // no. 866
+        {758, {4, 5, 6, 13, 15}},      // nos. 762, 763, 764, 771, 773
+        {762, {1, 2, 9, 11, 12, 15}},  // nos. 763, 764, 771, 773, 774, 777
+        {855, {11}},                   // no. 866
     };
     for (const Case& c : cases) {
+        resetGameState();
+        I = 1;
+        DANEGRACZA& g = GRACZ[1];
+        g.CCK = 1;  // a computer player: the window is built, nothing is drawn
+        g.OSTWYNALAZEK = c.bought;
+        g.FIRSTTIMEW = 0;
+        STWORZTABELEW();
         std::vector<int> got;
-        for (int slot = 1; slot <= 15; ++slot)
-            if (isMain(c.bought + slot)) got.push_back(slot);
+        for (int slot = 1; slot <= 15; ++slot) {
+            EXPECT_EQ(g.TWYNALAZKOW[slot].KUIW, kCatalogue[c.bought + slot].KUIW) << c.bought << " " << slot;
+            if (g.TWYNALAZKOW[slot].NAZWAW.view().substr(0, 2) == " *") got.push_back(slot);
+        }
         EXPECT_EQ(got, c.mainSlots) << c.bought;
     }
     // after the last main entry of the range: three plain entries, then no. 880
