@@ -6,8 +6,8 @@ which cells are non-zero (the counts per entry and per column, the stated cells 
 rest drawn towards the columns each invention serves), then the values of each column from a
 multiset that already has the column's smallest, median and largest values and the range's
 commonest values, and last a search that only swaps values within a column (so none of those
-figures moves) until the bonus sums fall where they must; a last swap or two where an
-invention's largest bonus still missed its field. KUIW is left to tools/fit_inventions.py
+figures moves) until the bonus sums fall where they must; last, exchanges where an
+invention's largest bonus still misses its field. KUIW is left to tools/fit_inventions.py
 (--only kuiw); this script keeps it. (The committed KUIW came from its seed 8 with 15000 steps,
 six values then moved by hand for the plain median of nos. 806-842 and the count of 900s, and
 two pairs exchanged so that a scooter and a wristwatch are not among the dearest.)
@@ -99,8 +99,7 @@ WHOLE = {
     772: {"BROZWOJ": 0.4, "BMEDYCYNA": 0.1, "BROLNICTWO": 0.002},
 }
 SINGLE = {748: "BKULTURA"}
-# Values exchanged at the end (entry, entry, column): the checker's figures stay as they are.
-LAST_SWAPS = [(726, 694, "BKULTURA")]
+
 # Non-zero bonus columns per entry (1 to 8), main and plain entries apart, free entries only.
 MAIN_DEGREES = {8: 3, 7: 8, 6: 12, 5: 16, 4: 8, 3: 2}
 
@@ -170,7 +169,7 @@ def improve_incidence(rng, cells, groups, tags, locked, steps=300000):
     def gain(r, c):
         return 1 if c in tags.get(r, ()) else 0
 
-    by_group = {g: [x for x in cells if x[0] in rows] for g, rows in groups.items()}
+    by_group = {g: sorted(x for x in cells if x[0] in rows) for g, rows in groups.items()}
     for _ in range(steps):
         g = rng.choice(list(groups))
         lst = by_group[g]
@@ -251,7 +250,7 @@ def build_bonuses(rng, E, tags):
         for n, v in fixed_cells.items():
             pool.remove(v)
             E[n - 1].v[B[c]] = v
-        rest = [n for n, cc in cells if cc == c and n not in fixed_cells]
+        rest = sorted(n for n, cc in cells if cc == c and n not in fixed_cells)
         assert len(rest) == len(pool), (c, len(rest), len(pool))
         big = [v for v in pool if v >= 10]
         if big:
@@ -304,7 +303,7 @@ def swap_search(rng, E, cells, tagcols, frozen, steps=80000):
     groups = sum_groups(E)
     pinned = {(n, c) for n, cols in PINNED.items() for c in cols}
     bycol = {}
-    for n, c in cells:
+    for n, c in sorted(cells):
         if n not in frozen and (n, c) not in pinned:
             bycol.setdefault(c, []).append(n)
     cols = [c for c in bycol if len(bycol[c]) > 1]
@@ -375,6 +374,46 @@ def tune_medians(E, frozen):
     return False
 
 
+def improve_tops(E, tags, frozen):
+    """Where an invention's largest bonus is not in a column it serves, exchanges that value,
+    or a smaller one of the entry, with the same column's value of another entry, when the
+    range's figures all still hold."""
+    letters = "nwrgfckzome"
+    pinned = {(n, B[c]) for n, cols in PINNED.items() for c in cols}
+
+    def misses(n):
+        t = tags.get(n)
+        if not t or n in frozen:
+            return False
+        b = E[n - 1].bonuses
+        return letters[max(range(11), key=lambda k: b[k])] not in t
+
+    def clean():
+        rep = ck.Report()
+        ck.check_range(rep, E, PROFILE)
+        return not rep.diffs
+
+    for n in range(r5.FIRST, r5.LAST + 1):
+        if not misses(n):
+            continue
+        e = E[n - 1]
+        for i in sorted(range(8, 19), key=lambda i: -e.v[i]):
+            if not e.v[i] or not misses(n):
+                continue
+            for m in range(r5.FIRST, r5.LAST + 1):
+                f = E[m - 1]
+                if m == n or m in frozen or not f.v[i] or f.v[i] == e.v[i]:
+                    continue
+                if (n, i) in pinned or (m, i) in pinned:
+                    continue
+                before = misses(n) + misses(m)
+                e.v[i], f.v[i] = f.v[i], e.v[i]
+                if misses(n) + misses(m) < before and clean():
+                    break
+                e.v[i], f.v[i] = f.v[i], e.v[i]
+    return [n for n in range(r5.FIRST, r5.LAST + 1) if misses(n)]
+
+
 PROFILE = r5.profile(ck)
 ENT = []
 
@@ -400,8 +439,7 @@ def main():
     left = swap_search(rng, E, cells, tagcols, frozen)
     print(f"swap search: {left:.3f} left")
     print("medians tuned" if tune_medians(E, frozen) else "medians not tuned")
-    for a, b, c in LAST_SWAPS:
-        E[a - 1].v[B[c]], E[b - 1].v[B[c]] = E[b - 1].v[B[c]], E[a - 1].v[B[c]]
+    print(f"entries whose largest bonus misses their field: {improve_tops(E, tags, frozen)}")
     current = ck.read(fit.TSV)
     current[r5.FIRST - 1:r5.LAST] = E[r5.FIRST - 1:r5.LAST]
     fit.write_tsv(current)
