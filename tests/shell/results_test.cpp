@@ -2,12 +2,17 @@
 // farewell.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "data/game_texts.h"
 #include "data/quotations.h"
 #include "shell/game_state.h"
 #include "shell/quiz.h"
 #include "tests/acceptance/game_script.h"
 #include "tests/shell/random_outputs.h"
+#include "tests/shell/scoped_temp_dir.h"
 
 namespace {
 
@@ -132,9 +137,11 @@ TEST(Results, ScoresAndAveragesOnScreen) {
     BEST[1] = "Pierwszy";
     std::vector<std::string> scores, best, worst;
     int colourAla = 0, colourOla = 0;
+    std::vector<int> tallyColours;
     g.step([&](GameScript& s) {
         colourAla = s.cell(3, 4).attr & 0x0F;
         colourOla = s.cell(3, 5).attr & 0x0F;
+        for (int row : {8, 9, 10, 13, 14, 15}) tallyColours.push_back(s.cell(3, row).attr & 0x0F);
         scores = s.screenRows();
         s.pushLine("");
     });
@@ -148,12 +155,64 @@ TEST(Results, ScoresAndAveragesOnScreen) {
     EXPECT_EQ(scores[9], "  Ola : 3");
     EXPECT_EQ(colourAla, 1);
     EXPECT_EQ(colourOla, 2);
+    // Both tallies: the title in dark grey, each player's line in his colour.
+    EXPECT_EQ(scores[12], "  Ilość trafionych wybitnych postaci w kategorii :");
+    EXPECT_EQ(scores[13], "  Ala : 0");
+    EXPECT_EQ(tallyColours, (std::vector<int>{8, 1, 2, 8, 1, 2}));
     auto has = [](const std::vector<std::string>& rows, const std::string& text) {
         return std::find(rows.begin(), rows.end(), text) != rows.end();
     };
     EXPECT_TRUE(has(best, "  Najlepsza średnia 9 wylosowanych postaci : 1000.00000"));
     EXPECT_TRUE(has(best, "  1> Pierwszy"));
     EXPECT_TRUE(has(worst, "  Najgorsza średnia 9 wylosowanych postaci : 1.11111"));
+
+    // Each nine: the pause line before it and the row its Enter leaves, two empty lines, the
+    // title, an empty line, the nine numbered names, two empty lines and its own pause line.
+    struct Page {
+        const std::vector<std::string>& rows;
+        std::string before, title, first;
+    };
+    const Page pages[] = {
+        {best, "  Naciśnij Enter", "  Najlepsza średnia 9 wylosowanych postaci : 1000.00000", "  1> Pierwszy"},
+        {worst, " Naciśnij Enter", "  Najgorsza średnia 9 wylosowanych postaci : 1.11111", "  1>"},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.title);
+        const auto at = std::find(p.rows.begin(), p.rows.end(), p.title);
+        ASSERT_NE(at, p.rows.end());
+        const std::size_t t = static_cast<std::size_t>(at - p.rows.begin());
+        ASSERT_GE(t, 4u);
+        ASSERT_LT(t + 13, p.rows.size());
+        std::vector<std::string> expected = {p.before, "", "", "", p.title, "", p.first};
+        for (int k = 2; k <= 9; ++k) expected.push_back("  " + std::to_string(k) + ">");
+        for (const char* tail : {"", "", " Naciśnij Enter"}) expected.push_back(tail);
+        EXPECT_EQ(std::vector<std::string>(p.rows.begin() + static_cast<long>(t) - 4, p.rows.begin() + static_cast<long>(t) + 14),
+                  expected);
+    }
+}
+
+TEST(Results, AfterASaveTheFarewellStandsOnACleanedScreenInLightBlue) {
+    ScopedTempDir dir;
+    GameScript g;
+    twoPlayers(9);
+    IC = '3';
+    SAVEMOZLIWY = 1;
+    std::string farewell;
+    int attr = -1, cornerBackground = -1;
+    g.enter(4).line("t").line("2").step([&](GameScript& s) {
+        farewell = s.row(3);
+        attr = s.cell(2, 3).attr;
+        cornerBackground = s.cell(80, 50).attr >> 4;
+        s.pushLine("");
+    });
+    scriptRandomOutputs({outputFor(10, 0)});
+    PKONIEC();
+    EXPECT_TRUE(g.allStepsUsed());
+    EXPECT_TRUE(std::filesystem::exists("zapis2.dat"));
+    EXPECT_EQ(g.row(1), "");
+    EXPECT_EQ(farewell, " Naciśnij Enter...");
+    EXPECT_EQ(attr, 0x09);  // light blue on black
+    EXPECT_EQ(cornerBackground, 0);
 }
 
 TEST(Results, WorldStatisticsOfCategory9) {
