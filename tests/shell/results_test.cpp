@@ -198,8 +198,10 @@ TEST(Results, AfterASaveTheFarewellStandsOnACleanedScreenInLightBlue) {
     IC = '3';
     SAVEMOZLIWY = 1;
     std::string farewell;
+    std::vector<std::string> rows;
     int attr = -1, cornerBackground = -1;
     g.enter(4).line("t").line("2").step([&](GameScript& s) {
+        rows = s.screenRows();
         farewell = s.row(3);
         attr = s.cell(2, 3).attr;
         cornerBackground = s.cell(80, 50).attr >> 4;
@@ -211,6 +213,13 @@ TEST(Results, AfterASaveTheFarewellStandsOnACleanedScreenInLightBlue) {
     EXPECT_TRUE(std::filesystem::exists("zapis2.dat"));
     EXPECT_EQ(g.row(1), "");
     EXPECT_EQ(farewell, " Naciśnij Enter...");
+    // The whole screen was cleaned: nothing but the farewell is left on it.
+    ASSERT_EQ(rows.size(), 50u);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (k != 2) {
+            EXPECT_EQ(rows[k], "") << "row " << k + 1;
+        }
+    }
     EXPECT_EQ(attr, 0x09);  // light blue on black
     EXPECT_EQ(cornerBackground, 0);
 }
