@@ -81,7 +81,9 @@ void loadGame() {
     if (!WCZYTAJDANE()) return;  // no game chosen: back to the start page
     IC = 'L';
     FIRSTTLOAD = 1;
-    ++RUNDA;  // the saved round was played to its end
+    // The saved round was played to its end. A game saved in the continuation comes back with
+    // one more at every load; it stops at the top of its type, still past the last round.
+    if (RUNDA < 0xFFFF) ++RUNDA;
     if (RUNDA <= MAXTUR) {
         setWindow(1, 1, 80, 50);
         textBackground(0);

@@ -22,11 +22,18 @@ bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     bool computer = slot > r.LICZBAGRACZY - r.LGK;
     if (computer ? (p.CCK < 1 || p.CCK > 4) : p.CCK != 0) return false;
     if (p.KODZYCIA > 2 || !isFlag(p.FIRSTTIMEW)) return false;
-    // A purchase moves the window to the number of the invention bought, and a number past the
-    // catalogue can be bought too once the window reaches past it; every bought number is a row
-    // of the table of buyers.
-    if (p.OSTWYNALAZEK > kInventionRows || p.WYNALAZEKGLOWNY > kInventionRows) return false;
+    // A main purchase moves the window to the number of the invention bought, a slot past the
+    // catalogue's end cannot be bought, and each main purchase counts one: so the window's start
+    // is a catalogue number (or 0) and the count of main inventions never passes it. The window
+    // then stays within the table of buyers.
+    if (p.OSTWYNALAZEK >= OWYNALAZEK || p.WYNALAZEKGLOWNY > p.OSTWYNALAZEK) return false;
+    // A capital is a settled region of its own nation: every stage that moves it keeps it so,
+    // and a nation that dies out keeps its capital or has none.
     if (p.STOLICA > r.GRANICASWIATA) return false;
+    if (p.STOLICA != 0) {
+        const DANEPOLA& capital = r.MAPA[p.STOLICA];
+        if (capital.NRGRACZA != slot || capital.OSADA != 1) return false;
+    }
     if (p.SLONIE > r.LICZBAGRACZY) return false;
     return true;
 }
@@ -61,8 +68,8 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     if (r.I < 1 || r.I > r.LICZBAGRACZY) return false;
     if (r.KATEGORIA < 1 || r.KATEGORIA > 9) return false;
     if (r.MAXTUR < 5 || r.MAXTUR > (r.KATEGORIA == 9 ? 144 : 145)) return false;
-    // A game saved in the continuation holds MAXTUR or more; the loader adds one.
-    if (r.RUNDA < 1 || r.RUNDA == 0xFFFF) return false;
+    // A game saved in the continuation holds MAXTUR or more; the loader adds one, up to 65535.
+    if (r.RUNDA < 1) return false;
     // Only category 9 goes on after its last round, into the conquest-only years.
     if (r.KATEGORIA != 9 && r.RUNDA >= r.MAXTUR) return false;
     if (r.NRLIDERA > 3 || r.JPOD > 4 || r.X > r.LICZBAGRACZY || r.FWYBORKOMPA > 9 || r.WYBOR > 9)

@@ -1,8 +1,15 @@
 // Saving a category-9 game at its end and loading it from the start page.
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "shell/saved_game.h"
+#include "shell/saved_record_check.h"
 #include "tests/acceptance/game_script.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -120,6 +127,54 @@ TEST(LoadedGame, WithNoRoundLeftGoesStraightIntoTheContinuation) {
     EXPECT_TRUE(g.screenShows(" Procent odkrytego Świata :"));
 }
 
+// A record off the stack, for the check of a saved file.
+REKORDRESZTY savedRecord;
+
+TEST(LoadedGame, AContinuationLoadedOverAndOverKeepsItsRoundAtTheTopAndSavesALoadableRecord) {
+    ScopedTempDir dir;
+    {
+        GameScript g;
+        scriptCategory9(g, 5);
+        g.picks(3);
+        scriptPhase(g);
+        g.picks(2).enter(4).line("t");
+        g.conquestTurn('k');
+        g.line("t").line("2").enter();
+        ASSERT_EQ(g.run(), 0);
+        ASSERT_TRUE(g.allStepsUsed());
+    }
+    std::vector<char> saved;
+    {
+        std::ifstream in(savedGameFileName(2), std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(saved.size(), sizeof(REKORDRESZTY));
+    for (const WORD round : {WORD{65534}, WORD{65535}}) {
+        SCOPED_TRACE(round);
+        std::memcpy(saved.data() + offsetof(REKORDRESZTY, RUNDA), &round, sizeof round);
+        {
+            std::ofstream out(savedGameFileName(2), std::ios::binary | std::ios::trunc);
+            out.write(saved.data(), static_cast<std::streamsize>(saved.size()));
+        }
+        std::filesystem::remove(savedGameFileName(3));
+        GameScript g;
+        bool quizScreenShown = false;
+        g.key('l').line("2").conquestTurn('k').step([&](GameScript& s) {
+            quizScreenShown = s.screenShows("runda :");
+            s.pushLine("t");
+        });
+        g.line("3").enter();
+        EXPECT_EQ(g.run(), 0);
+        EXPECT_TRUE(g.allStepsUsed());
+        EXPECT_FALSE(quizScreenShown);
+        EXPECT_EQ(RUNDA, 65535);
+
+        std::ifstream in(savedGameFileName(3), std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(&savedRecord), sizeof savedRecord));
+        EXPECT_EQ(savedRecord.RUNDA, 65535);
+        EXPECT_TRUE(isSavedRecordSound(savedRecord));
+    }
+}
 
 TEST(LoadedGame, TheLeaderCycleRestartsSoTheNextPhaseFollowsTheThirdRoundAfterTheLoad) {
     ScopedTempDir dir;

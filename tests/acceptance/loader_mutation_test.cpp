@@ -54,10 +54,10 @@ std::vector<CheckedField> checkedFields() {
         const std::size_t g = player + p * sizeof(DANEGRACZA);
         f.push_back({g + offsetof(DANEGRACZA, CCK), 1, {0, 1, 4, 5, 255}});
         f.push_back({g + offsetof(DANEGRACZA, KODZYCIA), 1, {0, 2, 3, 255}});
-        f.push_back({g + offsetof(DANEGRACZA, STOLICA), 2, {0, 1, 2719, 3000, 65535}});
+        f.push_back({g + offsetof(DANEGRACZA, STOLICA), 2, {0, 1, 2, 6, 2719, 3000, 65535}});
         f.push_back({g + offsetof(DANEGRACZA, SLONIE), 8, {0, 1, 6, 7, ~0ull}});
-        f.push_back({g + offsetof(DANEGRACZA, OSTWYNALAZEK), 2, {0, 1067, 2000, 2001, 65535}});
-        f.push_back({g + offsetof(DANEGRACZA, WYNALAZEKGLOWNY), 2, {0, 2000, 2001, 65535}});
+        f.push_back({g + offsetof(DANEGRACZA, OSTWYNALAZEK), 2, {0, 1067, 1068, 2000, 2001, 65535}});
+        f.push_back({g + offsetof(DANEGRACZA, WYNALAZEKGLOWNY), 2, {0, 1, 1067, 2000, 2001, 65535}});
         f.push_back({g + offsetof(DANEGRACZA, IMIE), 1, {0, 15, 16, 255}});
     }
     for (int k : {1, 2, 6, 50}) {

@@ -50,7 +50,7 @@ inline void setUpSampleGame() {
         m.BONUSY[k] = 1;
         m.WARUNKIGLEBOWE = 250.0 + k;
     }
-    MAPA[1].OSADA = 1;
+    for (int k = 1; k <= 3; ++k) MAPA[k].OSADA = 1;  // the capitals
     MAPA[3000].YHBG = 2.5;
     COSIESTALOLINIA = 2;
     NRRAPORTU = 2;

@@ -272,8 +272,32 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"name past its string in an unused slot", [](REKORDRESZTY& r) { r.GRACZ[6].IMIE.len = 200; }},
         {"invention name too long", [](REKORDRESZTY& r) { r.GRACZ[1].TWYNALAZKOW[15].NAZWAW.len = 36; }},
         {"capital outside the world", [](REKORDRESZTY& r) { r.GRACZ[1].STOLICA = 6; }},
+        {"capital in another nation's capital", [](REKORDRESZTY& r) { r.GRACZ[1].STOLICA = 2; }},
+        {"capital in a region of nobody", [](REKORDRESZTY& r) { r.GRACZ[3].STOLICA = 4; }},
+        {"capital in a region taken by another nation",
+         [](REKORDRESZTY& r) {
+             r.MAPA[4].NRGRACZA = 2;
+             r.MAPA[4].OSADA = 1;
+             r.GRACZ[3].STOLICA = 4;
+         }},
+        {"capital in an own region that is not settled",
+         [](REKORDRESZTY& r) {
+             r.MAPA[4].NRGRACZA = 3;
+             r.GRACZ[3].STOLICA = 4;
+         }},
+        {"capital of a starved nation in the region that died out",
+         [](REKORDRESZTY& r) {
+             r.GRACZ[1].KODZYCIA = 1;
+             r.GRACZ[1].LUDNOSC = 0;
+             r.MAPA[1].OSADA = 0;
+         }},
         {"nation code 3", [](REKORDRESZTY& r) { r.GRACZ[2].KODZYCIA = 3; }},
         {"invention window past the table of buyers", [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 2001; }},
+        {"invention window past the catalogue", [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1068; }},
+        {"more main inventions than the window has passed",
+         [](REKORDRESZTY& r) { r.GRACZ[2].WYNALAZEKGLOWNY = 18; }},
+        {"main inventions without a window moved",
+         [](REKORDRESZTY& r) { r.GRACZ[1].WYNALAZEKGLOWNY = 1; }},
         {"place past the players", [](REKORDRESZTY& r) { r.GRACZ[2].SLONIE = 4; }},
         {"owner past the players", [](REKORDRESZTY& r) { r.MAPA[1].NRGRACZA = 4; }},
         {"owner of an unused region", [](REKORDRESZTY& r) { r.MAPA[3000].NRGRACZA = 9; }},
@@ -326,8 +350,22 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
         [](REKORDRESZTY& r) { r.ROK = 0; r.ROKSTR = ""; },
         [](REKORDRESZTY& r) { r.JUZBYLI[1322] = 10; r.JUZBYLI[1] = 3; },
         [](REKORDRESZTY& r) { keepUndrawn(r, 216); },  // just enough for the 24 rounds left
-        // The window moved past the catalogue's end by buying the slots beyond it.
-        [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1082; r.GRACZ[2].WYNALAZEKGLOWNY = 290; },
+        // The window at the catalogue's last entry, every main invention bought; one main
+        // invention for every number the window passed.
+        [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1067; r.GRACZ[2].WYNALAZEKGLOWNY = 290; },
+        [](REKORDRESZTY& r) { r.GRACZ[2].WYNALAZEKGLOWNY = 17; },
+        // A continuation loaded over and over stops at the top of its round counter.
+        [](REKORDRESZTY& r) { r.MAXTUR = 144; r.RUNDA = 65535; },
+        // Capitals: a nation that starved keeps its settled capital; a nation may have none;
+        // a capital moved to a region taken in war or settled later.
+        [](REKORDRESZTY& r) { r.GRACZ[3].KODZYCIA = 1; r.GRACZ[3].LUDNOSC = 0; },
+        [](REKORDRESZTY& r) { r.GRACZ[2].STOLICA = 0; },
+        [](REKORDRESZTY& r) {
+            r.MAPA[4].NRGRACZA = 1;
+            r.MAPA[4].OSADA = 1;
+            r.MAPA[1].OSADA = 0;
+            r.GRACZ[1].STOLICA = 4;
+        },
         // Later years: a nation wiped out in war, a winner, dead regions, debts and unhappiness,
         // the loop cursors as the quiz and the conquest phase leave them.
         [](REKORDRESZTY& r) {
@@ -336,6 +374,7 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
             r.GRACZ[3].OBSZAR = 0;
             r.GRACZ[3].LUDNOSC = 0;
             r.GRACZ[1].KODZYCIA = 1;
+            r.GRACZ[1].STOLICA = 0;  // its capital died out with it
             r.GRACZ[2].SLONIE = 3;
             r.GRACZ[2].ZLOTO = -12345.75;
             r.GRACZ[2].WOJSKO = -0.5;

@@ -631,6 +631,97 @@ TEST_F(RegionCreation, ScriptedWarmWetRegionTakesTheTropicalAndCropDrawsInOrder)
                                            28, 29, 32, 49}));
 }
 
+// The deposits off the ice sheet, transcribed: bonus, reserve field, the hits of its own draw
+// below 50, the bound of its reserve draw, and whether a second draw is added.
+struct DepositRow {
+    int bonus;
+    double DANEPOLA::*reserve;
+    std::uint32_t hitLow, hitHigh, bound;
+    bool twoDraws;
+};
+const DepositRow kDepositRows[] = {
+    {33, &DANEPOLA::ZASROPY, 0, 4, 25000, true},     {34, &DANEPOLA::ZASGAZU, 11, 15, 25000, true},
+    {35, &DANEPOLA::ZASWEGLA, 21, 27, 70000, false}, {36, &DANEPOLA::ZASZELAZA, 31, 37, 60000, false},
+    {37, &DANEPOLA::ZASMIEDZI, 0, 4, 50000, false},  {38, &DANEPOLA::ZASOLOWIU, 0, 4, 50000, false},
+    {39, &DANEPOLA::ZASCYNKU, 0, 4, 50000, false},   {40, &DANEPOLA::ZASCYNY, 0, 4, 50000, false},
+    {41, &DANEPOLA::ZASZLOTA, 0, 4, 50000, false},   {42, &DANEPOLA::ZASSREBRA, 0, 4, 50000, false},
+    {43, &DANEPOLA::ZASPLATYNY, 0, 4, 40000, false}, {44, &DANEPOLA::ZASKAMIENIE, 0, 3, 40000, false},
+    {45, &DANEPOLA::ZASMZZ, 0, 2, 40000, false},     {46, &DANEPOLA::ZASURANU, 0, 2, 40000, false},
+};
+
+TEST_F(RegionCreation, EveryDepositHitsOnlyWithinItsRangeAndDrawsItsReserveBelowItsBound) {
+    // Plains, extremely cold, far from the sea, no rivers, no forest: no bonus draw before the
+    // deposits. After them: wonders of nature (miss) and fur animals (miss).
+    enum class Pass { HighestHit, LowestHit, MissAbove, MissBelow };
+    for (Pass pass : {Pass::HighestHit, Pass::LowestHit, Pass::MissAbove, Pass::MissBelow}) {
+        SCOPED_TRACE(static_cast<int>(pass));
+        resetGameState();
+        seedRandom(ScriptedConsole::kDefaultSeed);
+        setClimate(MAPA[5], 2, 1, 5, 1, 3, 3);
+        DrawScript s;
+        s.below(1000, 0).below(101, 0).below64(0, 120).below64(0).below(4, 0);
+        std::set<int> expected;
+        for (const DepositRow& d : kDepositRows) {
+            std::uint32_t c = d.hitHigh + 1;
+            if (pass == Pass::HighestHit) c = d.hitHigh;
+            if (pass == Pass::LowestHit) c = d.hitLow;
+            if (pass == Pass::MissBelow && d.hitLow > 0) c = d.hitLow - 1;
+            s.below(50, c);
+            if (c < d.hitLow || c > d.hitHigh) continue;
+            expected.insert(d.bonus);
+            s.below(d.bound, d.bound - 1);
+            if (d.twoDraws) s.below(d.bound, 7);
+        }
+        s.below(60, 4).below(20, 5);
+        drawDetails(s);
+        EXPECT_TRUE(tookExactlyTheScriptedDraws(ScriptedConsole::kDefaultSeed));
+        EXPECT_EQ(bonusesOf(MAPA[5]), expected);
+        for (const DepositRow& d : kDepositRows) {
+            const double want = expected.count(d.bonus) ? d.bound - 1 + 500 + (d.twoDraws ? 7 : 0) : 0;
+            EXPECT_EQ(MAPA[5].*d.reserve, want) << d.bonus;
+        }
+    }
+}
+
+TEST_F(RegionCreation, SheepOnTheTwoLowestDrawsAndReindeerOnTheNextTwo) {
+    // Plains, very cold, far from the sea, no rivers, no forest: the sheep-or-reindeer draw is
+    // the only bonus draw before the deposits.
+    struct Case {
+        std::uint32_t c;
+        std::set<int> bonuses;
+    };
+    const Case cases[] = {{0, {22}}, {1, {22}}, {2, {23}}, {3, {23}}, {4, {}}, {9, {}}};
+    for (const Case& k : cases) {
+        resetGameState();
+        seedRandom(ScriptedConsole::kDefaultSeed);
+        setClimate(MAPA[5], 2, 2, 5, 1, 3, 3);
+        DrawScript s;
+        s.below(1000, 0).below(101, 0).below(1000, 0).below64(0).below(4, 0);
+        s.below(10, k.c);
+        for (int d = 33; d <= 46; ++d) s.below(50, 49);
+        s.below(60, 4).below(20, 5);
+        drawDetails(s);
+        EXPECT_TRUE(tookExactlyTheScriptedDraws(ScriptedConsole::kDefaultSeed));
+        EXPECT_EQ(bonusesOf(MAPA[5]), k.bonuses) << k.c;
+    }
+}
+
+TEST_F(RegionCreation, ForestOutsideTheTemperateBandDrawsBelowItsShareOfTheArea) {
+    // Area 1999: a share of 0.6 is 1199.4 -> 1199, of 0.4 799.6 -> 800, of 0.12 239.88 -> 240.
+    struct Case {
+        BYTE Tm;
+        std::int64_t bound;
+    };
+    for (const Case& c : {Case{5, 1199}, Case{6, 800}, Case{1, 240}, Case{7, 240}}) {
+        resetGameState();
+        setClimate(MAPA[5], 2, c.Tm, 4, 4, 4, 5);
+        DrawScript s;
+        s.below(1000, 999).below(101, 100).below64(static_cast<std::uint32_t>(c.bound - 1), c.bound);
+        drawDetails(s);
+        EXPECT_EQ(MAPA[5].TERENLESNY, c.bound - 1) << int(c.Tm);
+    }
+}
+
 // ---- Many seeded regions ----
 
 bool bandGives(const BandRow& bands, int bandCount, int code) {
