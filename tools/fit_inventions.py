@@ -774,10 +774,36 @@ class Fitter:
                 return None
             return trade(e, self.rng.choice(nz), up)
 
+        at_least = {ck.COLS.index(c): tv for c, tv in self.R.get("bonus_at_least", {}).items()}
+
+        def at_least_move():
+            """A column short of its stated count of values from a threshold up trades a value
+            below it for one above it with another column (the values in use keep their counts)."""
+            short = [i for i, (thr, want) in at_least.items() if i in bycol and
+                     sum(1 for x in self.ents if x.v[i] >= thr) < want]
+            if not short:
+                return None
+            i = self.rng.choice(short)
+            thr = at_least[i][0]
+            low = [n for n in bycol[i] if self.E[n - 1].v[i] < thr]
+            high = [(n, j) for n, j in cells if j != i and self.E[n - 1].v[j] >= thr]
+            if not low or not high:
+                return None
+            nr = self.rng.choice(low)
+            nr2, j = self.rng.choice(high)
+            e, e2 = self.E[nr - 1], self.E[nr2 - 1]
+            old, old2 = e.v[i], e2.v[j]
+            if not side_ok(i, old, old2) or not side_ok(j, old2, old):
+                return None
+            e.v[i], e2.v[j] = old2, old
+            return [(nr, i, old), (nr2, j, old2)]
+
         def propose():
             r = self.rng.random()
             if r > 0.9 and sum_meds:
                 return median_move()
+            if r > 0.87 and at_least:
+                return at_least_move()
             if r > 0.82:
                 return sum_bound_move()
             if r < 0.1 and sum_targets:
@@ -852,13 +878,85 @@ class Fitter:
         return self.anneal("bonuses", propose, steps, soft)
 
 
+    # --- sense: each entry's largest bonuses in the columns its name serves -----------------
+    def fit_polish(self, steps, init=True):
+        """Keeps every figure of the range as it is and moves the larger bonuses of each entry
+        into the columns its name serves: trades within an entry (its sum kept) and within a
+        column (its values kept), each taken only when the range still has no difference."""
+        prof = self.R["bonuses"]
+        fixed = {(n, ck.COLS.index(c)) for c, p in prof.items() for n in (p[5] or [])}
+        fixed |= {(n, ck.COLS.index(c)) for (n, c) in self.R.get("bonus_fixed_cells", {})}
+        fixed |= {(n, ck.COLS.index(c)) for c in self.R.get("bonus_fixed_columns", ())
+                  for n in range(self.lo, self.hi + 1)}
+        free = [nr for nr in self.free_bonus if self.tags.get(nr)]
+        served = {nr: {TAGS[t] for t in self.tags[nr]} for nr in free}
+
+        def miss(nr):
+            e = self.E[nr - 1]
+            mine = max((e.v[i] for i in served[nr]), default=0)
+            other = max((e.v[i] for i in range(8, 19) if i not in served[nr]), default=0)
+            return 0.0 if mine >= other else 1.0 + math.log1p(other - mine)
+
+        def sense():
+            return sum(miss(nr) for nr in free)
+
+        def clean():
+            rep = ck.Report()
+            self.tie()
+            ck.SECTIONS["bonuses"](rep, self.E, self.R)
+            return not rep.diffs
+
+        if not clean():
+            rep = ck.Report()
+            ck.SECTIONS["bonuses"](rep, self.E, self.R)
+            return 1.0, rep
+        cur = sense()
+        for k in range(steps):
+            bad = [nr for nr in free if miss(nr)]
+            if not bad:
+                break
+            nr = self.rng.choice(bad)
+            e = self.E[nr - 1]
+            top = max((i for i in range(8, 19) if i not in served[nr]), key=lambda i: e.v[i])
+            if (nr, top) in fixed:
+                continue
+            undo = None
+            mine = [i for i in served[nr] if e.v[i] and (nr, i) not in fixed]
+            if mine and self.rng.random() < 0.6:
+                j = self.rng.choice(mine)
+                undo = [(nr, top, e.v[top]), (nr, j, e.v[j])]
+                e.v[top], e.v[j] = e.v[j], e.v[top]
+            else:
+                others = [x.nr for x in self.ents if x.nr != nr and x.nr in self.free_bonus
+                          and 0 < x.v[top] < e.v[top] and (x.nr, top) not in fixed]
+                if not others:
+                    continue
+                pref = [n for n in others if n in served and top in served[n]]
+                n2 = self.rng.choice(pref or others)
+                e2 = self.E[n2 - 1]
+                undo = [(nr, top, e.v[top]), (n2, top, e2.v[top])]
+                e.v[top], e2.v[top] = e2.v[top], e.v[top]
+            new = sense()
+            if new < cur and clean():
+                cur = new
+            else:
+                for n, i, old in reversed(undo):
+                    self.E[n - 1].v[i] = old
+        rep = ck.Report()
+        self.tie()
+        ck.SECTIONS["bonuses"](rep, self.E, self.R)
+        print(f"   entries whose largest bonus lies outside the columns they serve: "
+              f"{sum(1 for nr in free if miss(nr))} of {len(free)}")
+        return 0.0 if not rep.diffs else 1.0, rep
+
+
 def main():
     args = sys.argv[1:]
     first, last = (int(x) for x in args[0].split("-"))
     seed = int(args[args.index("--seed") + 1]) if "--seed" in args else 1
     steps = int(args[args.index("--steps") + 1]) if "--steps" in args else 20000
     only = args[args.index("--only") + 1].split(",") if "--only" in args else \
-        ["kuiw", "costs", "bonuses"]
+        ["kuiw", "costs", "bonuses", "polish"]
     R = next(r for r in ck.RANGES if r["nos"] == (first, last))
     entries = ck.read(TSV)
     names = read_names()
@@ -878,6 +976,8 @@ def main():
     ok = True
     for sec in only:
         for attempt in range(4):
+            if sec == "polish" and attempt:
+                break
             fit.warm = attempt > 0
             t = time.time()
             score, rep = getattr(fit, "fit_" + sec)(steps, attempt == 0 and "--continue" not in args)
