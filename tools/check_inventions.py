@@ -16,6 +16,8 @@ Readings chosen where the description leaves one open:
   are taken from the stretch being counted only (the range, or the era row), never across its
   ends; a main entry with no such plain entry is not counted.
 - "Entries with further costs" counts entries with at least one non-zero cost besides KUIW.
+- The largest bonus of nos. 678-731 is stated as BWOJSKO 50 of no. 719; no. 685, given in full,
+  holds BNAUKA 50 as well: both hold it.
 
 Usage: tools/check_inventions.py [--all | --whole] [data/inventions.tsv]
 """
@@ -166,7 +168,7 @@ def check_names(rep, allents, R):
     tag = f"{lo}-{hi}"
     rep.eq(f"{tag} main entries", [e.nr for e in ents if e.main], R["mains"])
     # names
-    lens = [len(e.name) for e in ents]
+    lens = [len(e.name[:35]) for e in ents]  # as stored: a longer text is cut to 35
     rep.eq(f"{tag} shortest name", min(lens), R["name_len"][0])
     rep.eq(f"{tag} longest name", max(lens), R["name_len"][1])
     allowed_extra = R.get("name_chars", {})
@@ -186,7 +188,10 @@ def check_names(rep, allents, R):
     trailing = [e.nr for e in ents if e.name.endswith(" ")]
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
+        # the text as written: a cut name shows here as longer than the 35 stored
         rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
+    for fn in R.get("extra_names", []):
+        fn(rep, allents, ents)
 
 
 def check_kuiw(rep, allents, R):
@@ -235,8 +240,9 @@ def check_costs(rep, allents, R):
     dist = Counter(nonzero_cost_count(e) for e in ents)
     rep.eq(f"{tag} non-zero cost columns per entry", [dist.get(k, 0) for k in range(1, 9)],
            R["cost_dist"])
-    rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
-           R["kuiw_only"])
+    if "kuiw_only" in R:
+        rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
+               R["kuiw_only"])
     era_costs(rep, allents, R)
     for fn in R.get("extra_costs", []):
         fn(rep, allents, ents)
@@ -297,8 +303,14 @@ def check_given(rep, allents, R):
     for n in R.get("telling", {}):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
-        rep.eq(f"no. {n} name", e.name, want_name)
+        if want_name is not None:  # None: a name left to us
+            # a name given whole is compared whole, one given as stored with what is stored
+            got = e.name if len(want_name) > 35 else e.name[:35]
+            rep.eq(f"no. {n} name", got, want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
+            rep.eq(f"no. {n} {col}", got, want, 1)
+    for n, vals in R.get("given_values", {}).items():  # values given, name left to us
+        for col, got, want in zip(COLS, allents[n - 1].v, vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, name in R.get("given_names", {}).items():
         rep.eq(f"no. {n} name", allents[n - 1].name, name)
@@ -344,7 +356,8 @@ ERA_COSTS = [
     (958, 1067, 110, 39, 900, 9999, 2300, 3000, 25, 37, 6, (("KZLOTO",), 9999, [1065, 1067])),
 ]
 # (first, last, median non-zero bonuses per entry, bonus sum median plain, main,
-#  (largest bonus column, value, entries), the three most frequent bonus columns)
+#  (largest bonus column, value, entries[, further holders of that value stated elsewhere]),
+#  the three most frequent bonus columns)
 ERA_BONUSES = [
     (1, 23, 4, 1.56, 1.04, ("BODKRYCIA", 4, [6]), ["BROLNICTWO", "BROZWOJ", "BWOJSKO"]),
     (24, 107, 5, 1.63, 2.85, ("BODKRYCIA", 11, [107]), ["BROZWOJ", "BROLNICTWO", "BKULTURA"]),
@@ -355,7 +368,8 @@ ERA_BONUSES = [
     (369, 419, 4, 2.4, 2.7, ("BROLNICTWO", 14.5, [412]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (420, 545, 5, 2.71, 4.23, ("BWOJSKO", 19, [532]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (546, 677, 5, 2.42, 3.66, ("BFILOZOFIA", 20, [642]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
-    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
+    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719], [("BNAUKA", 685)]),
+     ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (732, 805, 5, 4.46, 9.65, ("BWOJSKO", 100, [797]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (806, 957, 5, 4.24, 8.59, ("BROLNICTWO", 59, [945]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (958, 1067, 5, 5.74, 13.5, ("BNAUKA", 50, [1065]), ["BROZWOJ", "BNAUKA", "BKULTURA"]),
@@ -398,7 +412,7 @@ def era_costs(rep, allents, R):
 
 
 def era_bonuses(rep, allents, R):
-    for a, b, kmed, sp, sm, (col, val, nos), top3 in era_rows(ERA_BONUSES, R):
+    for a, b, kmed, sp, sm, (col, val, nos, *also), top3 in era_rows(ERA_BONUSES, R):
         ents = allents[a - 1:b]
         tag = f"era {a}-{b}"
         rep.eq(f"{tag} non-zero bonuses per entry, median",
@@ -411,12 +425,21 @@ def era_bonuses(rep, allents, R):
         rep.eq(f"{tag} largest bonus", big, val, max(val, 1))
         rep.eq(f"{tag} largest bonus held by",
                sorted({(BONUSES[k], e.nr) for e in ents for k in range(11) if same(e.bonuses[k], big)}),
-               sorted((col, n) for n in nos))
+               sorted([(col, n) for n in nos] + (also[0] if also else [])))
         freq = Counter(BONUSES[k] for e in ents for k in range(11) if e.bonuses[k])
         order = [c for c, _ in sorted(freq.items(), key=lambda kv: (-kv[1], kv[0]))]
         rep.eq(f"{tag} most frequent bonus columns", order[:3], top3)
         if len(order) > 3 and freq[order[3]] == freq[order[2]]:
             rep.eq(f"{tag} bonus column tied with {order[2]}", order[3], "none")
+
+
+def era_across(rep, allents, a, b, section):
+    """An era row that straddles two ranges (a to b): checked once both are written, by the
+    later range."""
+    if any(e.placeholder() for e in allents[a - 1:b]):
+        return
+    {"kuiw": era_kuiw, "costs": era_costs, "bonuses": era_bonuses}[section](rep, allents,
+                                                                          {"nos": (a, b)})
 
 
 def entries_where(ents, pred):

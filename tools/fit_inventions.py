@@ -969,7 +969,7 @@ def main():
         if e.nr in R.get("given_names", {}):
             e.name = R["given_names"][e.nr]
         if e.nr in R.get("telling", {}):
-            e.name = R["telling"][e.nr][0]
+            e.name = R["telling"][e.nr][0] or e.name
             e.v[:] = list(R["telling"][e.nr][1])
     rng = random.Random(seed)
     fit = Fitter(entries, R, rng, tags)
