@@ -132,7 +132,7 @@ class Fitter:
         tiedc = {b for _, b in self.ties_cost}
         self.free_bonus = [e.nr for e in self.ents
                            if e.nr not in self.fixed_all | self.fixed_bonuses | (tied - tiedc) | tiedb]
-        self.kuiw_only = set(R["kuiw_only"])
+        self.kuiw_only = set(R.get("kuiw_only") or [])
 
     def tie(self):
         for a, b in self.ties_all:
@@ -260,10 +260,11 @@ class Fitter:
     def stretch_bounds(self, nr, main):
         if nr in self.R.get("kuiw_bounds", {}):
             return self.R["kuiw_bounds"][nr]
-        # the pinned entries hold the stated lows alone: the others keep clear of them
-        pinned = {v for lo, _ in self.R.get("kuiw_bounds", {}).values() for v in (lo,)}
+        # the pinned entries hold the stated lows of their stretch alone: the others of the
+        # stretch keep clear of them
         for (a, b), pl, mn in self.R["stretches"]:
             if a <= nr <= b:
+                pinned = {lo for n, (lo, _) in self.R.get("kuiw_bounds", {}).items() if a <= n <= b}
                 lo, hi = (mn if main else pl)[0], (mn if main else pl)[2]
                 while lo in pinned and lo < hi:
                     lo += 1
@@ -545,11 +546,24 @@ class Fitter:
                     self.E[nr - 1].v[i] = 1
             for (nr, i), v in required.items():
                 self.E[nr - 1].v[i] = v
+            # one big cost for each entry that needs one, placed before the other values
+            placed_big = set()
+            for nr in big_nrs:
+                e = self.E[nr - 1]
+                if nr in self.free_cost and not any(e.v[i] >= big_lo for i in idx):
+                    cand = [i for i in idx if e.v[i] and (nr, i) not in required
+                            and prof[ck.COLS[i]][4] >= big_lo]
+                    pref = [i for i in cand if ck.COLS[i] in self.R.get("cost_big_cols", ())]
+                    if cand:
+                        i = self.rng.choice(pref or cand)
+                        e.v[i] = self.rng.randint(big_lo, min(big_hi, prof[ck.COLS[i]][4]))
+                        placed_big.add((nr, i))
             for i in idx:
                 fixed_vals = [e.v[i] for e in self.ents if e.v[i] and
-                              (e.nr not in self.free_cost or (e.nr, i) in required)]
-                cells = [nr for nr in self.free_cost
-                         if self.E[nr - 1].v[i] and (nr, i) not in required]
+                              (e.nr not in self.free_cost or (e.nr, i) in required
+                               or (e.nr, i) in placed_big)]
+                cells = [nr for nr in self.free_cost if self.E[nr - 1].v[i] and
+                         (nr, i) not in required and (nr, i) not in placed_big]
                 kuiw = {nr: self.E[nr - 1].v[0] for nr in cells}
                 big = set(big_nrs)
 
@@ -562,15 +576,6 @@ class Fitter:
 
                 self.place_column(i, prof[ck.COLS[i]], cells, fixed_vals,
                                   self.cost_allowed_values, key, draw)
-            # one big cost for each entry that needs one
-            for nr in big_nrs:
-                e = self.E[nr - 1]
-                if nr in self.free_cost and not any(e.v[i] >= big_lo for i in idx):
-                    cand = [i for i in idx if e.v[i] and (nr, i) not in required
-                            and prof[ck.COLS[i]][4] >= big_lo]
-                    pref = [i for i in cand if ck.COLS[i] in self.R.get("cost_big_cols", ())]
-                    if cand:
-                        e.v[self.rng.choice(pref or cand)] = self.rng.randint(big_lo, big_hi)
         cells = [(nr, i) for nr in self.free_cost for i in idx
                  if self.E[nr - 1].v[i] and (nr, i) not in required]
         bycol = {}
@@ -593,7 +598,36 @@ class Fitter:
                     return None
                 e.v[i], e2.v[i] = e2.v[i], old
                 return [(nr, i, old), (nr2, i, e.v[i])]
+            if r > 0.9:
+                # a column whose median is off: one of its middle values steps to the target
+                cols = [j for j in bycol if ck.median([x.v[j] for x in self.ents if x.v[j]]) !=
+                        prof[ck.COLS[j]][3]]
+                if not cols:
+                    return None
+                j = self.rng.choice(cols)
+                want = prof[ck.COLS[j]][3]
+                xs = sorted((self.E[n - 1].v[j], n) for n in bycol[j])
+                got = ck.median([x.v[j] for x in self.ents if x.v[j]])
+                side = [n for v, n in xs if (got < v <= got + 1e-9 + abs(want - got) * 4 and
+                                             want < got) or
+                        (got - abs(want - got) * 4 - 1e-9 <= v < got and want > got) or v == got]
+                if not side:
+                    return None
+                n = self.rng.choice(side)
+                v = self.E[n - 1].v[j]
+                new = int(math.floor(want)) if want < got else int(math.ceil(want))
+                if new == v or new not in self.cost_allowed_values(n, j) or new >= prof[ck.COLS[j]][4]:
+                    return None
+                self.E[n - 1].v[j] = new
+                return [(n, j, v)]
             vals = self.cost_allowed_values(nr, i)
+            if r > 0.85 and old != hi:
+                # now and then any value (a tied entry's copy can leave a median off)
+                new = self.rng.choice([v for v in vals if v < hi] or vals)
+                if new == old:
+                    return None
+                e.v[i] = new
+                return [(nr, i, old)]
             # a new value on the same side of the median, the smallest and largest kept
             if old == med or old == hi:
                 return None
@@ -697,9 +731,14 @@ class Fitter:
 
         def side_ok(i, old, new):
             _, _, lo, med, hi, _ = prof[ck.COLS[i]]
-            if old in (lo, med, hi) or new <= 0:
+            if new <= 0 or old == hi or new >= hi or new < lo:
                 return False
-            return (old < med and lo <= new <= med) or (old > med and med <= new < hi)
+            if old in (lo, med):
+                # a value shared by many cells may go (the checker tells if a figure moves)
+                if sum(1 for n in bycol.get(i, ()) if self.E[n - 1].v[i] == old) < 3:
+                    return False
+                return True
+            return (old < med and new <= med) or (old > med and med <= new)
 
         sum_meds = self.R.get("sum_medians")
         groups = [([e for e in self.ents if not e.main], sum_meds[0]),
