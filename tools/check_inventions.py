@@ -732,6 +732,7 @@ R2 = dict(
                        (223, "BWOJSKO"): 12.5, (251, "BWOJSKO"): 10},
     bonus_fixed_columns=("BEKOLOGIA", "BZLOTO"),
     bonus_value_counts={0.1: 193, 0.2: 62, 1: 62, 2: 32},
+    bonus_at_least={"BWOJSKO": (3, 18), "BROZWOJ": (3, 14), "BNAUKA": (3, 11), "BODKRYCIA": (3, 9)},
     bonus_only={120: "BKULTURA", 148: "BWOJSKO", 244: "BWOJSKO", 270: "BNAUKA"},
     extra_kuiw=[kuiw_2], extra_costs=[costs_2], extra_bonuses=[bonuses_2],
 )

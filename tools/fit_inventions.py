@@ -132,7 +132,7 @@ class Fitter:
         tiedc = {b for _, b in self.ties_cost}
         self.free_bonus = [e.nr for e in self.ents
                            if e.nr not in self.fixed_all | self.fixed_bonuses | (tied - tiedc) | tiedb]
-        self.kuiw_only = set(R["kuiw_only"])
+        self.kuiw_only = set(R.get("kuiw_only") or [])
 
     def tie(self):
         for a, b in self.ties_all:
@@ -260,10 +260,11 @@ class Fitter:
     def stretch_bounds(self, nr, main):
         if nr in self.R.get("kuiw_bounds", {}):
             return self.R["kuiw_bounds"][nr]
-        # the pinned entries hold the stated lows alone: the others keep clear of them
-        pinned = {v for lo, _ in self.R.get("kuiw_bounds", {}).values() for v in (lo,)}
+        # the pinned entries hold the stated lows of their stretch alone: the others of the
+        # stretch keep clear of them
         for (a, b), pl, mn in self.R["stretches"]:
             if a <= nr <= b:
+                pinned = {lo for n, (lo, _) in self.R.get("kuiw_bounds", {}).items() if a <= n <= b}
                 lo, hi = (mn if main else pl)[0], (mn if main else pl)[2]
                 while lo in pinned and lo < hi:
                     lo += 1
@@ -545,11 +546,24 @@ class Fitter:
                     self.E[nr - 1].v[i] = 1
             for (nr, i), v in required.items():
                 self.E[nr - 1].v[i] = v
+            # one big cost for each entry that needs one, placed before the other values
+            placed_big = set()
+            for nr in big_nrs:
+                e = self.E[nr - 1]
+                if nr in self.free_cost and not any(e.v[i] >= big_lo for i in idx):
+                    cand = [i for i in idx if e.v[i] and (nr, i) not in required
+                            and prof[ck.COLS[i]][4] >= big_lo]
+                    pref = [i for i in cand if ck.COLS[i] in self.R.get("cost_big_cols", ())]
+                    if cand:
+                        i = self.rng.choice(pref or cand)
+                        e.v[i] = self.rng.randint(big_lo, min(big_hi, prof[ck.COLS[i]][4]))
+                        placed_big.add((nr, i))
             for i in idx:
                 fixed_vals = [e.v[i] for e in self.ents if e.v[i] and
-                              (e.nr not in self.free_cost or (e.nr, i) in required)]
-                cells = [nr for nr in self.free_cost
-                         if self.E[nr - 1].v[i] and (nr, i) not in required]
+                              (e.nr not in self.free_cost or (e.nr, i) in required
+                               or (e.nr, i) in placed_big)]
+                cells = [nr for nr in self.free_cost if self.E[nr - 1].v[i] and
+                         (nr, i) not in required and (nr, i) not in placed_big]
                 kuiw = {nr: self.E[nr - 1].v[0] for nr in cells}
                 big = set(big_nrs)
 
@@ -562,15 +576,6 @@ class Fitter:
 
                 self.place_column(i, prof[ck.COLS[i]], cells, fixed_vals,
                                   self.cost_allowed_values, key, draw)
-            # one big cost for each entry that needs one
-            for nr in big_nrs:
-                e = self.E[nr - 1]
-                if nr in self.free_cost and not any(e.v[i] >= big_lo for i in idx):
-                    cand = [i for i in idx if e.v[i] and (nr, i) not in required
-                            and prof[ck.COLS[i]][4] >= big_lo]
-                    pref = [i for i in cand if ck.COLS[i] in self.R.get("cost_big_cols", ())]
-                    if cand:
-                        e.v[self.rng.choice(pref or cand)] = self.rng.randint(big_lo, big_hi)
         cells = [(nr, i) for nr in self.free_cost for i in idx
                  if self.E[nr - 1].v[i] and (nr, i) not in required]
         bycol = {}
@@ -593,7 +598,36 @@ class Fitter:
                     return None
                 e.v[i], e2.v[i] = e2.v[i], old
                 return [(nr, i, old), (nr2, i, e.v[i])]
+            if r > 0.9:
+                # a column whose median is off: one of its middle values steps to the target
+                cols = [j for j in bycol if ck.median([x.v[j] for x in self.ents if x.v[j]]) !=
+                        prof[ck.COLS[j]][3]]
+                if not cols:
+                    return None
+                j = self.rng.choice(cols)
+                want = prof[ck.COLS[j]][3]
+                xs = sorted((self.E[n - 1].v[j], n) for n in bycol[j])
+                got = ck.median([x.v[j] for x in self.ents if x.v[j]])
+                side = [n for v, n in xs if (got < v <= got + 1e-9 + abs(want - got) * 4 and
+                                             want < got) or
+                        (got - abs(want - got) * 4 - 1e-9 <= v < got and want > got) or v == got]
+                if not side:
+                    return None
+                n = self.rng.choice(side)
+                v = self.E[n - 1].v[j]
+                new = int(math.floor(want)) if want < got else int(math.ceil(want))
+                if new == v or new not in self.cost_allowed_values(n, j) or new >= prof[ck.COLS[j]][4]:
+                    return None
+                self.E[n - 1].v[j] = new
+                return [(n, j, v)]
             vals = self.cost_allowed_values(nr, i)
+            if r > 0.85 and old != hi:
+                # now and then any value (a tied entry's copy can leave a median off)
+                new = self.rng.choice([v for v in vals if v < hi] or vals)
+                if new == old:
+                    return None
+                e.v[i] = new
+                return [(nr, i, old)]
             # a new value on the same side of the median, the smallest and largest kept
             if old == med or old == hi:
                 return None
@@ -697,9 +731,14 @@ class Fitter:
 
         def side_ok(i, old, new):
             _, _, lo, med, hi, _ = prof[ck.COLS[i]]
-            if old in (lo, med, hi) or new <= 0:
+            if new <= 0 or old == hi or new >= hi or new < lo:
                 return False
-            return (old < med and lo <= new <= med) or (old > med and med <= new < hi)
+            if old in (lo, med):
+                # a value shared by many cells may go (the checker tells if a figure moves)
+                if sum(1 for n in bycol.get(i, ()) if self.E[n - 1].v[i] == old) < 3:
+                    return False
+                return True
+            return (old < med and new <= med) or (old > med and med <= new)
 
         sum_meds = self.R.get("sum_medians")
         groups = [([e for e in self.ents if not e.main], sum_meds[0]),
@@ -774,10 +813,36 @@ class Fitter:
                 return None
             return trade(e, self.rng.choice(nz), up)
 
+        at_least = {ck.COLS.index(c): tv for c, tv in self.R.get("bonus_at_least", {}).items()}
+
+        def at_least_move():
+            """A column short of its stated count of values from a threshold up trades a value
+            below it for one above it with another column (the values in use keep their counts)."""
+            short = [i for i, (thr, want) in at_least.items() if i in bycol and
+                     sum(1 for x in self.ents if x.v[i] >= thr) < want]
+            if not short:
+                return None
+            i = self.rng.choice(short)
+            thr = at_least[i][0]
+            low = [n for n in bycol[i] if self.E[n - 1].v[i] < thr]
+            high = [(n, j) for n, j in cells if j != i and self.E[n - 1].v[j] >= thr]
+            if not low or not high:
+                return None
+            nr = self.rng.choice(low)
+            nr2, j = self.rng.choice(high)
+            e, e2 = self.E[nr - 1], self.E[nr2 - 1]
+            old, old2 = e.v[i], e2.v[j]
+            if not side_ok(i, old, old2) or not side_ok(j, old2, old):
+                return None
+            e.v[i], e2.v[j] = old2, old
+            return [(nr, i, old), (nr2, j, old2)]
+
         def propose():
             r = self.rng.random()
             if r > 0.9 and sum_meds:
                 return median_move()
+            if r > 0.87 and at_least:
+                return at_least_move()
             if r > 0.82:
                 return sum_bound_move()
             if r < 0.1 and sum_targets:
@@ -852,13 +917,85 @@ class Fitter:
         return self.anneal("bonuses", propose, steps, soft)
 
 
+    # --- sense: each entry's largest bonuses in the columns its name serves -----------------
+    def fit_polish(self, steps, init=True):
+        """Keeps every figure of the range as it is and moves the larger bonuses of each entry
+        into the columns its name serves: trades within an entry (its sum kept) and within a
+        column (its values kept), each taken only when the range still has no difference."""
+        prof = self.R["bonuses"]
+        fixed = {(n, ck.COLS.index(c)) for c, p in prof.items() for n in (p[5] or [])}
+        fixed |= {(n, ck.COLS.index(c)) for (n, c) in self.R.get("bonus_fixed_cells", {})}
+        fixed |= {(n, ck.COLS.index(c)) for c in self.R.get("bonus_fixed_columns", ())
+                  for n in range(self.lo, self.hi + 1)}
+        free = [nr for nr in self.free_bonus if self.tags.get(nr)]
+        served = {nr: {TAGS[t] for t in self.tags[nr]} for nr in free}
+
+        def miss(nr):
+            e = self.E[nr - 1]
+            mine = max((e.v[i] for i in served[nr]), default=0)
+            other = max((e.v[i] for i in range(8, 19) if i not in served[nr]), default=0)
+            return 0.0 if mine >= other else 1.0 + math.log1p(other - mine)
+
+        def sense():
+            return sum(miss(nr) for nr in free)
+
+        def clean():
+            rep = ck.Report()
+            self.tie()
+            ck.SECTIONS["bonuses"](rep, self.E, self.R)
+            return not rep.diffs
+
+        if not clean():
+            rep = ck.Report()
+            ck.SECTIONS["bonuses"](rep, self.E, self.R)
+            return 1.0, rep
+        cur = sense()
+        for k in range(steps):
+            bad = [nr for nr in free if miss(nr)]
+            if not bad:
+                break
+            nr = self.rng.choice(bad)
+            e = self.E[nr - 1]
+            top = max((i for i in range(8, 19) if i not in served[nr]), key=lambda i: e.v[i])
+            if (nr, top) in fixed:
+                continue
+            undo = None
+            mine = [i for i in served[nr] if e.v[i] and (nr, i) not in fixed]
+            if mine and self.rng.random() < 0.6:
+                j = self.rng.choice(mine)
+                undo = [(nr, top, e.v[top]), (nr, j, e.v[j])]
+                e.v[top], e.v[j] = e.v[j], e.v[top]
+            else:
+                others = [x.nr for x in self.ents if x.nr != nr and x.nr in self.free_bonus
+                          and 0 < x.v[top] < e.v[top] and (x.nr, top) not in fixed]
+                if not others:
+                    continue
+                pref = [n for n in others if n in served and top in served[n]]
+                n2 = self.rng.choice(pref or others)
+                e2 = self.E[n2 - 1]
+                undo = [(nr, top, e.v[top]), (n2, top, e2.v[top])]
+                e.v[top], e2.v[top] = e2.v[top], e.v[top]
+            new = sense()
+            if new < cur and clean():
+                cur = new
+            else:
+                for n, i, old in reversed(undo):
+                    self.E[n - 1].v[i] = old
+        rep = ck.Report()
+        self.tie()
+        ck.SECTIONS["bonuses"](rep, self.E, self.R)
+        print(f"   entries whose largest bonus lies outside the columns they serve: "
+              f"{sum(1 for nr in free if miss(nr))} of {len(free)}")
+        return 0.0 if not rep.diffs else 1.0, rep
+
+
 def main():
     args = sys.argv[1:]
     first, last = (int(x) for x in args[0].split("-"))
     seed = int(args[args.index("--seed") + 1]) if "--seed" in args else 1
     steps = int(args[args.index("--steps") + 1]) if "--steps" in args else 20000
     only = args[args.index("--only") + 1].split(",") if "--only" in args else \
-        ["kuiw", "costs", "bonuses"]
+        ["kuiw", "costs", "bonuses", "polish"]
     R = next(r for r in ck.RANGES if r["nos"] == (first, last))
     entries = ck.read(TSV)
     names = read_names()
@@ -878,6 +1015,8 @@ def main():
     ok = True
     for sec in only:
         for attempt in range(4):
+            if sec == "polish" and attempt:
+                break
             fit.warm = attempt > 0
             t = time.time()
             score, rep = getattr(fit, "fit_" + sec)(steps, attempt == 0 and "--continue" not in args)

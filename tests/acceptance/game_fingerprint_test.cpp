@@ -64,14 +64,14 @@ TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "e4d47d74ae01671d");
+              "07e50fd6478c120e");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "ce410a4732830906");
+              "008701272fbfb66c");
 }
 
 constexpr int kRegions = 2719;

@@ -143,3 +143,148 @@ TEST_F(CatalogueContent, TwinEntriesAndTheEcologyBonusOfTheFirstRange) {
         if (kCatalogue[n].BEKOLOGIA != 0) got.emplace_back(n, kCatalogue[n].BEKOLOGIA);
     EXPECT_EQ(got, want);
 }
+
+namespace {
+
+std::vector<int> kuiwAlone(int first, int last) {
+    std::vector<int> got;
+    for (int n = first; n <= last; ++n) {
+        const Costs c = costsOf(kCatalogue[n]);
+        if (c[0] > 0 && c[1] == 0 && c[2] == 0 && c[3] == 0 && c[4] == 0 && c[5] == 0 && c[6] == 0 && c[7] == 0)
+            got.push_back(n);
+    }
+    return got;
+}
+
+}  // namespace
+
+TEST_F(CatalogueContent, SpecialNamesOfTheSecondRange) {
+    // no. 128 fills the whole name field, its last character included
+    DAJWYNALAZEK(128);
+    EXPECT_EQ(JEDENWYNALAZEK.NAZWAW.length(), 35u);
+    EXPECT_NE(JEDENWYNALAZEK.NAZWAW.view().back(), ' ');
+    // exactly four names of the range close with a blank that belongs to them
+    std::vector<int> trailing;
+    std::size_t shortest = 99, longest = 0;
+    for (int n = 108; n <= 284; ++n) {
+        if (nameOf(n).back() == ' ') trailing.push_back(n);
+        shortest = std::min(shortest, kCatalogue[n].NAZWAW.size());
+        longest = std::max(longest, kCatalogue[n].NAZWAW.size());
+    }
+    EXPECT_EQ(trailing, (std::vector<int>{142, 155, 203, 219}));
+    EXPECT_EQ(shortest, 6u);
+    EXPECT_EQ(longest, 35u);
+    // punctuation only where the range allows it: "/" 108 173, "()" 113 133, "," 167 187, "." 249
+    const std::vector<std::pair<char, std::vector<int>>> marks = {
+        {'/', {108, 173}}, {'(', {113, 133}}, {')', {113, 133}}, {',', {167, 187}}, {'.', {249}}};
+    for (const auto& [ch, want] : marks) {
+        std::vector<int> got;
+        for (int n = 108; n <= 284; ++n)
+            if (nameOf(n).substr(3).find(ch) != std::string::npos) got.push_back(n);
+        EXPECT_EQ(got, want) << ch;
+    }
+    // no name of the range equals another name of the catalogue
+    std::set<std::string_view> range;
+    for (int n = 108; n <= 284; ++n) EXPECT_TRUE(range.insert(kCatalogue[n].NAZWAW).second) << n;
+    for (int n = 1; n <= kCatalogueEntries; ++n) {
+        if (n < 108 || n > 284) {
+            EXPECT_EQ(range.count(kCatalogue[n].NAZWAW), 0u) << n;
+        }
+    }
+}
+
+TEST_F(CatalogueContent, EntriesCostingKuiwAloneInTheSecondRange) {
+    const std::vector<int> want = {109, 110, 169, 208, 215, 218, 222, 235, 241, 242,
+                                   248, 265, 270, 271, 273, 274, 277, 279, 281};
+    EXPECT_EQ(kuiwAlone(108, 284), want);
+    // four of them cost KUIW 1000 alone
+    for (int n : {222, 270, 274, 277}) EXPECT_EQ(kCatalogue[n].KUIW, 1000) << n;
+    // the dearest entries of the range, the cheapest and the first to reach 1000
+    EXPECT_EQ(kCatalogue[267].KUIW, 1229);
+    EXPECT_EQ(kCatalogue[265].KUIW, 1222);
+    EXPECT_EQ(kCatalogue[136].KUIW, 55);
+    EXPECT_EQ(kCatalogue[143].KUIW, 56);
+    for (int n = 108; n <= 200; ++n) EXPECT_LT(kCatalogue[n].KUIW, 1000) << n;
+    EXPECT_EQ(kCatalogue[201].KUIW, 1000);
+}
+
+TEST_F(CatalogueContent, SingleBonusesEcologyAndTreasuryOfTheSecondRange) {
+    std::vector<std::pair<int, double>> eco, gold;
+    std::vector<std::pair<int, int>> single;  // entry, its one bonus column
+    for (int n = 108; n <= 284; ++n) {
+        DAJWYNALAZEK(n);
+        const Bonuses b = bonusesOf(JEDENWYNALAZEK);
+        if (b[10] != 0) eco.emplace_back(n, b[10]);
+        if (b[7] != 0) gold.emplace_back(n, b[7]);
+        int count = 0, column = -1;
+        for (int k = 0; k < 11; ++k)
+            if (b[k] != 0) ++count, column = k;
+        EXPECT_GE(count, 1) << n;
+        if (count == 1) single.emplace_back(n, column);
+    }
+    EXPECT_EQ(eco, (std::vector<std::pair<int, double>>{{127, 0.1}, {154, 2}, {160, 2}, {172, 0.5},
+                                                        {185, 0.15}, {208, 1}, {212, 0.15}, {227, 0.1},
+                                                        {253, 0.04}, {262, 0.01}, {282, 0.12}}));
+    EXPECT_EQ(gold, (std::vector<std::pair<int, double>>{{240, 1}, {242, 5}}));
+    // BKULTURA is the seventh bonus, BWOJSKO the second, BNAUKA the first
+    EXPECT_EQ(single, (std::vector<std::pair<int, int>>{{120, 6}, {148, 1}, {244, 1}, {270, 0}}));
+    // looking up no. 127 and then no. 128 leaves no ecology bonus behind
+    DAJWYNALAZEK(127);
+    EXPECT_EQ(JEDENWYNALAZEK.BEKOLOGIA, 0.1);
+    DAJWYNALAZEK(128);
+    EXPECT_EQ(JEDENWYNALAZEK.BEKOLOGIA, 0.0);
+}
+
+TEST_F(CatalogueContent, EqualCostsUnderDifferentBonusesInTheSecondRange) {
+    const std::vector<std::vector<int>> groups = {{201, 234}, {208, 279}, {212, 226}, {251, 259},
+                                                  {222, 270, 274, 277}};
+    for (const auto& g : groups)
+        for (std::size_t k = 1; k < g.size(); ++k) {
+            EXPECT_EQ(costsOf(kCatalogue[g[0]]), costsOf(kCatalogue[g[k]])) << g[0] << " " << g[k];
+            DAJWYNALAZEK(g[0]);
+            const Bonuses a = bonusesOf(JEDENWYNALAZEK);
+            DAJWYNALAZEK(g[k]);
+            EXPECT_NE(a, bonusesOf(JEDENWYNALAZEK)) << g[0] << " " << g[k];
+        }
+}
+
+TEST_F(CatalogueContent, FurtherCostsOfTheSecondRange) {
+    // cost columns: KUIW KZLOTO KPPIW KPR KAIP KPRZ KODKR KFS
+    std::vector<std::pair<int, int>> kprAbove7, kzlotoAbove25, kfsFrom184;
+    std::vector<int> sevenColumns;
+    int lastKodkr = 0;
+    for (int n = 108; n <= 284; ++n) {
+        const Costs c = costsOf(kCatalogue[n]);
+        if (c[3] > 7) kprAbove7.emplace_back(n, c[3]);
+        if (c[1] > 25) kzlotoAbove25.emplace_back(n, c[1]);
+        if (n >= 184 && c[7] != 0) kfsFrom184.emplace_back(n, c[7]);
+        if (c[6] != 0) {
+            EXPECT_LE(c[6], 2) << n;
+            lastKodkr = n;
+        }
+        if (n <= 183 && c[7] != 0) {
+            EXPECT_TRUE(c[7] == 1 || c[7] == 2 || c[7] == 5) << n;
+        }
+        int columns = 0;
+        for (WORD v : c) columns += v != 0;
+        if (columns == 7) sevenColumns.push_back(n);
+    }
+    EXPECT_EQ(kprAbove7, (std::vector<std::pair<int, int>>{{180, 65}, {263, 40}}));
+    EXPECT_EQ(kzlotoAbove25, (std::vector<std::pair<int, int>>{{199, 90}, {249, 50}}));
+    EXPECT_EQ(lastKodkr, 262);
+    // KFS: 100 at no. 185, then 10 or 20 (nos. 206 and 225) between nos. 201 and 240, with 2 at
+    // no. 203 and 1 at no. 221; nothing from no. 241 on
+    int tens = 0;
+    for (const auto& [n, v] : kfsFrom184) {
+        EXPECT_TRUE(n == 185 || (n >= 201 && n <= 240)) << n;
+        if (v == 10) ++tens;
+    }
+    EXPECT_EQ(tens, 10);
+    for (const auto& [n, v] : std::vector<std::pair<int, int>>{{185, 100}, {206, 20}, {225, 20}, {203, 2}, {221, 1}})
+        EXPECT_EQ(kCatalogue[n].KFS, v) << n;
+    // the three entries with seven cost columns: 157 and 172 lack KPR, 209 lacks KFS
+    EXPECT_EQ(sevenColumns, (std::vector<int>{157, 172, 209}));
+    EXPECT_EQ(kCatalogue[157].KPR, 0);
+    EXPECT_EQ(kCatalogue[172].KPR, 0);
+    EXPECT_EQ(kCatalogue[209].KFS, 0);
+}
