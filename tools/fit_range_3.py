@@ -312,6 +312,135 @@ def choose_bonus_cells(E, R, F, tags, rng, steps):
     return best
 
 
+def polish_bonuses(E, R, F, tags, rng, steps):
+    """Mends the last bonus differences by small moves on the free cells: a new value, a swap
+    within a column, or a lift for an entry whose bonus sum falls below the range's smallest."""
+    frozen = set(R["telling"]) | {343}
+    fixed = {(n, ck.COLS.index(c)) for (n, c) in F["bonus_fixed_cells"]}
+    for c, p in R["bonuses"].items():
+        fixed |= {(n, ck.COLS.index(c)) for n in p[5]}
+    ents = [e for e in E[LO - 1:HI] if e.nr not in frozen]
+    cells = [(e.nr, i) for e in ents for i in range(8, 19) if e.v[i] and (e.nr, i) not in fixed]
+    low_nr, low_sum = R["smallest_sums"][0]
+
+    def score():
+        rep = ck.Report()
+        ck.check_bonuses(rep, E, R)
+        s = sum(w for _, w in rep.diffs)
+        for e in ents:
+            pref = [fi.TAGS[t] for t in tags.get(e.nr, "")]
+            top = max(range(8, 19), key=lambda k: e.v[k])
+            if pref and top not in pref:
+                s += 0.02
+        return s, rep
+
+    cur, rep = score()
+    for k in range(steps):
+        if not rep.diffs and k > steps // 2:
+            break
+        t = 0.3 * (0.005 / 0.3) ** (k / steps)
+        r = rng.random()
+        undo = []
+        if r < 0.25:
+            lows = [e for e in ents if e.nr != low_nr and ck.bonus_sum(e) <= low_sum]
+            if not lows:
+                continue
+            e = rng.choice(lows)
+            cs = [i for i in range(8, 19) if e.v[i] and (e.nr, i) not in fixed]
+            if not cs:
+                continue
+            i = rng.choice(cs)
+            undo.append((e.nr, i, e.v[i]))
+            e.v[i] = round(e.v[i] + rng.choice([0.1, 0.15, 0.2, 0.25]), 3)
+        elif r < 0.6:
+            (n, i), (m, j) = rng.choice(cells), rng.choice(cells)
+            if i != j or n == m:
+                continue
+            undo += [(n, i, E[n - 1].v[i]), (m, i, E[m - 1].v[i])]
+            E[n - 1].v[i], E[m - 1].v[i] = E[m - 1].v[i], E[n - 1].v[i]
+        else:
+            n, i = rng.choice(cells)
+            old = E[n - 1].v[i]
+            if rng.random() < 0.5:
+                new = rng.choice(PALETTES.get(ck.COLS[i], [0.1]))
+            else:
+                new = round(old + rng.choice([-1, 1]) * rng.choice([0.01, 0.05, 0.1, 0.5]), 3)
+            if new <= 0 or new >= 5 or new == old:
+                continue
+            undo.append((n, i, old))
+            E[n - 1].v[i] = new
+        s, r2 = score()
+        if s <= cur or rng.random() < math.exp((cur - s) / t):
+            cur, rep = s, r2
+        else:
+            for n, i, v in reversed(undo):
+                E[n - 1].v[i] = v
+    return score()
+
+
+def sense(e, tags):
+    """How far an entry's bonuses stray from the fields its invention serves: its largest bonus
+    should lie in one of them (the economy counts as near to every invention), and no bonus
+    outside them should be large."""
+    pref = {fi.TAGS[t] for t in tags.get(e.nr, "")}
+    if not pref:
+        return 0.0
+    ok = pref | {ck.COLS.index("BROZWOJ")}
+    top = max(range(8, 19), key=lambda k: e.v[k])
+    s = 0.0 if top in pref else (0.3 if top in ok else 1.0)
+    s += 0.1 * sum(min(e.v[k], 5) for k in range(8, 19) if k not in ok and e.v[k] > 1)
+    return s
+
+
+def sense_pass(E, R, F, tags, rng, steps):
+    """Moves bonus values between entries within a column (which keeps every column's figures)
+    so that each invention's large bonuses sit in the fields it serves, the checker staying
+    clean."""
+    frozen = set(R["telling"]) | {343}
+    fixed = {(n, ck.COLS.index(c)) for (n, c) in F["bonus_fixed_cells"]}
+    for c, p in R["bonuses"].items():
+        fixed |= {(n, ck.COLS.index(c)) for n in p[5]}
+    ents = [e for e in E[LO - 1:HI] if e.nr not in frozen]
+    bycol = {}
+    for e in ents:
+        for i in range(8, 19):
+            if e.v[i] and (e.nr, i) not in fixed:
+                bycol.setdefault(i, []).append(e.nr)
+    cols = list(bycol)
+
+    def diffs():
+        rep = ck.Report()
+        ck.check_bonuses(rep, E, R)
+        return sum(w for _, w in rep.diffs), rep
+
+    d, rep = diffs()
+    pen = {e.nr: sense(e, tags) for e in ents}
+    total = sum(pen.values())
+    print(f"   sense before: {total:.2f}, checker {d:.2f}")
+    for k in range(steps):
+        t = 0.5 * (0.01 / 0.5) ** (k / steps)
+        i = rng.choice(cols)
+        n, m = rng.sample(bycol[i], 2)
+        a, b = E[n - 1], E[m - 1]
+        if a.v[i] == b.v[i]:
+            continue
+        a.v[i], b.v[i] = b.v[i], a.v[i]
+        pn, pm = sense(a, tags), sense(b, tags)
+        delta = pn + pm - pen[n] - pen[m]
+        if delta > 0 and rng.random() >= math.exp(-delta / t):
+            a.v[i], b.v[i] = b.v[i], a.v[i]
+            continue
+        d2, rep2 = diffs()
+        if d2 > d:
+            a.v[i], b.v[i] = b.v[i], a.v[i]
+            continue
+        d, rep = d2, rep2
+        pen[n], pen[m] = pn, pm
+        total += delta
+    print(f"   sense after: {total:.2f}")
+    return d, rep
+
+
 def main():
     args = sys.argv[1:]
     seed = int(args[args.index("--seed") + 1]) if "--seed" in args else 3
@@ -334,7 +463,11 @@ def main():
     rng = random.Random(seed)
     ok = True
     for sec in only:
-        if sec == "kuiw":
+        if sec == "sense":
+            score, rep = sense_pass(E, R, F, tags, rng, steps)
+        elif sec == "polish":
+            score, rep = polish_bonuses(E, R, F, tags, rng, steps)
+        elif sec == "kuiw":
             score, rep = fit_kuiw(E, R, rng, steps, "--continue" not in args)
         else:
             if sec == "costs":
