@@ -170,3 +170,54 @@ TEST_F(CatalogueRange3, CostsOfTheRange) {
     EXPECT_EQ(kCatalogue[329].KUIW, 1300);
     EXPECT_FALSE(isMain(329));
 }
+
+namespace {
+
+struct ColumnFact {
+    const char* column;
+    int nonZero;                // entries of the range with a non-zero value
+    double largest;
+    std::vector<int> holders;   // the entries that hold the largest value
+};
+
+double valueOf(const CatalogueEntry& e, int k) {
+    const double v[19] = {double(e.KUIW), double(e.KZLOTO), double(e.KPPIW), double(e.KPR), double(e.KAIP),
+                          double(e.KPRZ), double(e.KODKR), double(e.KFS), e.BNAUKA, e.BWOJSKO, e.BROLNICTWO,
+                          e.BROZWOJ, e.BFILOZOFIA, e.BRELIGIA, e.BKULTURA, e.BZLOTO, e.BODKRYCIA,
+                          e.BMEDYCYNA, e.BEKOLOGIA};
+    return v[k];
+}
+
+// In the order of the record: the eight costs, then the eleven bonuses.
+const ColumnFact kColumns[19] = {
+    {"KUIW", 198, 2500, {343}},      {"KZLOTO", 5, 28, {303}},        {"KPPIW", 24, 24, {320}},
+    {"KPR", 0, 0, {}},               {"KAIP", 35, 10, {340}},         {"KPRZ", 88, 16, {286}},
+    {"KODKR", 0, 0, {}},             {"KFS", 0, 0, {}},               {"BNAUKA", 133, 10, {329}},
+    {"BWOJSKO", 139, 12, {470}},     {"BROLNICTWO", 77, 14.5, {412}}, {"BROZWOJ", 183, 10.3, {303}},
+    {"BFILOZOFIA", 52, 1, {329, 374, 378}}, {"BRELIGIA", 11, 0.22, {452}}, {"BKULTURA", 153, 4, {377}},
+    {"BZLOTO", 0, 0, {}},            {"BODKRYCIA", 43, 33.333, {300}}, {"BMEDYCYNA", 74, 12, {477}},
+    {"BEKOLOGIA", 15, 7.3, {480}},
+};
+
+}  // namespace
+
+TEST_F(CatalogueRange3, EachColumnsCountAndLargestValueWithItsHolders) {
+    for (int k = 0; k < 19; ++k) {
+        int nonZero = 0;
+        double largest = 0;
+        std::vector<int> holders;
+        for (int n = 285; n <= 482; ++n) {
+            const double v = valueOf(kCatalogue[n], k);
+            if (v != 0) ++nonZero;
+            if (v > largest) {
+                largest = v;
+                holders.clear();
+            }
+            if (v != 0 && v == largest) holders.push_back(n);
+        }
+        const ColumnFact& want = kColumns[k];
+        EXPECT_EQ(nonZero, want.nonZero) << want.column;
+        EXPECT_EQ(largest, want.largest) << want.column;
+        EXPECT_EQ(holders, want.holders) << want.column;
+    }
+}
