@@ -441,6 +441,73 @@ def sense_pass(E, R, F, tags, rng, steps):
     return d, rep
 
 
+COST_TAGS = {"KPPIW": "w", "KAIP": "k", "KPRZ": "gr"}
+COST_FIXED = {285, 286, 291, 300, 303, 304, 312, 320, 340, 342, 343, 368, 372, 394, 415, 419, 429,
+              482}
+SEGMENTS = [(285, 340), (341, 368), (369, 419), (420, 440), (441, 482)]
+
+
+def cost_sense(e, tags):
+    """Further costs fall on the leaders an invention concerns: soldiers and statesmen for
+    weapons, artists for the arts, entrepreneurs for trade and farming."""
+    t = tags.get(e.nr, "")
+    s = 0.0
+    for col, want in COST_TAGS.items():
+        if e.cost(col) and not any(x in t for x in want):
+            s += 1.0 if col != "KPRZ" else 0.3
+    return s
+
+
+def cost_sense_pass(E, R, tags, rng, steps):
+    """Moves further costs between entries (whole sets within a stretch, or one column's cells
+    between two entries) so that they fall on fitting inventions, the checker staying clean."""
+    ents = [e for e in E[LO - 1:HI] if e.nr not in COST_FIXED]
+    seg = {e.nr: next(k for k, (a, b) in enumerate(SEGMENTS) if a <= e.nr <= b) for e in ents}
+    cols = [ck.COLS.index(c) for c in COST_TAGS]
+
+    def diffs():
+        rep = ck.Report()
+        ck.check_costs(rep, E, R)
+        return sum(w for _, w in rep.diffs), rep
+
+    d, rep = diffs()
+    total = sum(cost_sense(e, tags) for e in ents)
+    print(f"   cost sense before: {total:.2f}, checker {d:.2f}")
+    for k in range(steps):
+        t = 0.5 * (0.01 / 0.5) ** (k / steps)
+        a, b = rng.sample(ents, 2)
+        if a.main != b.main:
+            continue
+        old = (list(a.v[1:8]), list(b.v[1:8]))
+        if rng.random() < 0.5:
+            if seg[a.nr] != seg[b.nr]:
+                continue
+            a.v[1:8], b.v[1:8] = old[1], old[0]
+        else:
+            i, j = rng.sample(cols, 2)
+            if not (a.v[i] and not a.v[j] and b.v[j] and not b.v[i]):
+                continue
+            a.v[j], a.v[i] = a.v[i], 0
+            b.v[i], b.v[j] = b.v[j], 0
+        before = cost_sense(E[a.nr - 1], tags) + cost_sense(E[b.nr - 1], tags)
+        a2, b2 = list(a.v[1:8]), list(b.v[1:8])
+        a.v[1:8], b.v[1:8] = old
+        delta = -(cost_sense(a, tags) + cost_sense(b, tags))
+        a.v[1:8], b.v[1:8] = a2, b2
+        delta += before
+        if delta > 0 and rng.random() >= math.exp(-delta / t):
+            a.v[1:8], b.v[1:8] = old
+            continue
+        d2, rep2 = diffs()
+        if d2 > d:
+            a.v[1:8], b.v[1:8] = old
+            continue
+        d, rep = d2, rep2
+        total += delta
+    print(f"   cost sense after: {total:.2f}")
+    return d, rep
+
+
 def main():
     args = sys.argv[1:]
     seed = int(args[args.index("--seed") + 1]) if "--seed" in args else 3
@@ -463,7 +530,9 @@ def main():
     rng = random.Random(seed)
     ok = True
     for sec in only:
-        if sec == "sense":
+        if sec == "costsense":
+            score, rep = cost_sense_pass(E, R, tags, rng, steps)
+        elif sec == "sense":
             score, rep = sense_pass(E, R, F, tags, rng, steps)
         elif sec == "polish":
             score, rep = polish_bonuses(E, R, F, tags, rng, steps)
