@@ -76,7 +76,7 @@ LETTER = {"Z": "KZLOTO", "P": "KPPIW", "A": "KAIP", "R": "KPRZ"}
 # single-bonus entries (tag letters as in data/invention_names.tsv).
 BONUS_WHOLE = {
     502: dict(n=1, w=1.5, r=0.1, g=2.5, f=0.3, c=0.1, k=4, m=0.3, e=0.2),
-    527: dict(n=0.5, w=0.2, r=0.2, g=3.5, f=0.1, c=0.05, k=0.3, m=0.1, e=0.5),
+    527: dict(n=0.5, w=0.2, r=0.2, g=3.5, f=0.1, c=0.05, k=0.3, m=0.1, e=4.2),
     547: dict(n=2, w=2.9, r=1.5, g=10, k=2.54, m=1),
     532: dict(w=19),
     557: dict(w=3),
@@ -85,15 +85,15 @@ BONUS_WHOLE = {
 }
 # The large bonuses (3 and more), each on an invention that serves its field.
 BONUS_LARGE = {
-    "w": {638: 10, 596: 9, 525: 8.5, 506: 7.6, 577: 7, 562: 6, 625: 6.5, 496: 4.5, 576: 4,
-          653: 3, 628: 3},
+    "w": {638: 10, 596: 9, 525: 8.5, 506: 7.6, 577: 7, 562: 6, 576: 6.5, 496: 4.5, 660: 4,
+          653: 3, 652: 3},
     "m": {536: 11.1, 593: 11, 607: 10, 561: 10, 519: 8, 611: 7, 581: 6, 531: 5, 550: 3, 585: 4,
           592: 4, 586: 3, 627: 3.5, 644: 4, 663: 4.5},
-    "r": {572: 10, 655: 10, 609: 4.5, 504: 4.3},
-    "n": {580: 10, 598: 10, 584: 10, 484: 8, 538: 7, 662: 7, 606: 6, 551: 4, 589: 3, 513: 3,
+    "r": {572: 10, 655: 10, 574: 4.5, 504: 4.3},
+    "n": {580: 10, 598: 10, 584: 10, 484: 8, 538: 7, 656: 7, 606: 6, 579: 4, 589: 3, 513: 3,
           658: 3.5, 654: 3, 664: 3},
-    "g": {523: 9, 516: 7, 568: 6.7, 537: 6.5, 500: 6, 533: 5.5, 554: 5, 669: 6.2, 511: 4, 590: 4},
-    "e": {524: 6.1, 543: 4.2, 497: 4, 528: 3},
+    "g": {523: 9, 516: 7, 568: 6.7, 537: 6.5, 500: 6, 521: 5.5, 554: 5, 676: 6.2, 511: 4, 566: 4},
+    "e": {524: 6.1, 497: 4, 528: 3},
     "o": {624: 7, 639: 4},
     "k": {526: 3.5, 490: 3, 503: 3.2, 615: 3.4},
 }
@@ -222,14 +222,126 @@ def place_bonus_cells(fit, rng):
     return sum(abs(v) for v in need.values())
 
 
+# Values the search may give a free bonus cell (below 3: the larger ones are placed above).
+BONUS_PALETTE = [0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.1, 0.11, 0.12, 0.15, 0.2, 0.25,
+                 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.67, 0.7, 0.8, 0.9, 1, 1.2, 1.5, 1.8, 2,
+                 2.5, 0.105, 0.015, 0.025, 0.045, 0.075, 0.125, 0.134, 1.699, 0.002, 0.135, 0.035]
+
+
+def three_decimals(v):
+    return abs(round(v, 2) - v) > 1e-9
+
+
+def value_objective(fit, detail=None):
+    """The bonus figures that the values (not the cells) decide, as one weighted number;
+    `detail`, a list, collects the parts that miss."""
+    R = fit.R
+    ents = fit.ents
+    s = 0.0
+    allv = []
+    for col, (cnt, mains, lo, med, hi, holders) in R["bonuses"].items():
+        if not cnt:
+            continue
+        i = ck.COLS.index(col)
+        xs = [e.v[i] for e in ents if e.v[i]]
+        allv += xs
+        s += abs(min(xs) - lo) / max(lo, 0.01) + (min(xs) != lo)
+        m = ck.median(xs)
+        s += 3 * abs(m - med) / max(med, 0.01) + 3 * (not ck.same(m, med))
+    c = {}
+    for v in allv:
+        c[v] = c.get(v, 0) + 1
+    for v, n in ((0.1, 270), (0.2, 77), (1, 56), (2, 34), (0.3, 30)):
+        s += abs(c.get(v, 0) - n)
+    s += sum(n - 29 for v, n in c.items() if v not in (0.1, 0.2, 1, 2, 0.3) and n >= 30)
+    s += abs(sum(1 for v in allv if v < 1) - 707)
+    three = [v for v in allv if three_decimals(v)]
+    s += abs(len(three) - 17)
+    s += sum(1 for v in (0.002, 0.134, 1.699) if not any(ck.same(v, x) for x in three))
+    groups = [([e for e in ents if not e.main], R["sum_medians"][0]),
+              ([e for e in ents if e.main], R["sum_medians"][1]),
+              ([e for e in fit.E[545:677] if not e.main], 2.42),
+              ([e for e in fit.E[545:677] if e.main], 3.66)]
+    for grp, want in groups:
+        m = ck.median([ck.bonus_sum(e) for e in grp])
+        s += 3 * abs(m - want) + 3 * (not ck.same(m, want))
+    top = {n for n, _ in R["largest_sums"]}
+    low = {n for n, _ in R["smallest_sums"]}
+    for e in ents:
+        b = ck.bonus_sum(e)
+        if e.nr not in top and b >= 19:
+            s += 1 + b - 19
+        if e.nr not in low and b <= 0.202:
+            s += 1 + 0.202 - b
+    return s
+
+
+def fit_values(fit, rng, steps):
+    R = fit.R
+    prof = R["bonuses"]
+    fixed = {(n, ck.COLS.index(c)) for (n, c) in R["bonus_fixed_cells"]}
+    cells = [(e.nr, i) for e in fit.ents if e.nr in fit.free_bonus for i in range(8, 19)
+             if e.v[i] and (e.nr, i) not in fixed]
+    allowed = {}
+    for i in range(8, 19):
+        cnt, _, lo, med, hi, _ = prof[ck.COLS[i]]
+        allowed[i] = [v for v in BONUS_PALETTE if lo <= v < min(hi, 3)]
+    for nr, i in cells:
+        fit.E[nr - 1].v[i] = rng.choice(allowed[i][:12] + [0.1] * 6)
+    tags = {nr: {fi.TAGS[t] for t in fit.tags.get(nr, "")} for nr in fit.free_bonus}
+
+    def soft():
+        # the larger values of each entry go to the columns its name serves
+        t = 0.0
+        for e in fit.ents:
+            pref = tags.get(e.nr)
+            if pref:
+                top = max(range(8, 19), key=lambda k: e.v[k])
+                if top not in pref:
+                    t += 0.02
+        return t
+
+    cur = value_objective(fit) + soft()
+    best, best_v = cur, {c: fit.E[c[0] - 1].v[c[1]] for c in cells}
+    for k in range(steps):
+        t = 1.0 * (0.002 / 1.0) ** (k / steps)
+        r = rng.random()
+        if r < 0.5:
+            nr, i = rng.choice(cells)
+            old = [(nr, i, fit.E[nr - 1].v[i])]
+            fit.E[nr - 1].v[i] = rng.choice(allowed[i])
+        else:
+            (a, i), (b, j) = rng.sample(cells, 2)
+            va, vb = fit.E[a - 1].v[i], fit.E[b - 1].v[j]
+            if va == vb or vb not in allowed[i] or va not in allowed[j]:
+                continue
+            old = [(a, i, va), (b, j, vb)]
+            fit.E[a - 1].v[i], fit.E[b - 1].v[j] = vb, va
+        new = value_objective(fit) + soft()
+        if new <= cur or rng.random() < pow(2.718281828, (cur - new) / t):
+            cur = new
+            if cur < best:
+                best, best_v = cur, {c: fit.E[c[0] - 1].v[c[1]] for c in cells}
+        else:
+            for nr, i, v in old:
+                fit.E[nr - 1].v[i] = v
+        if k % 5000 == 0:
+            print(f"   step {k}: {cur:.3f} (best {best:.3f})", flush=True)
+    for (nr, i), v in best_v.items():
+        fit.E[nr - 1].v[i] = v
+    rep = ck.Report()
+    ck.check_bonuses(rep, fit.E, fit.R)
+    for t, _ in rep.diffs[:30]:
+        print("   left:", t, flush=True)
+    return best
+
+
 def fit_bonuses(fit, rng, steps):
     for n, cells in BONUS_WHOLE.items():
         e = fit.E[n - 1]
         e.v[8:] = [0.0] * 11
         for t, v in cells.items():
             e.v[fi.TAGS[t]] = v
-    best = None
-    state = fit.rng.getstate()
     for attempt in range(200):
         short = place_bonus_cells(fit, rng)
         rep = ck.Report()
@@ -238,15 +350,11 @@ def fit_bonuses(fit, rng, steps):
                or "single" in t or "nine" in t or "without BROZWOJ" in t]
         if not bad and short == 0:
             break
-        if best is None or len(bad) + short < best:
-            best = len(bad) + short
-    print(f"   bonus cells placed after {attempt + 1} tries: {bad}, shortfall {short}")
-    del state
-    score, rep = None, None
-    for attempt in range(4):
+    print(f"   bonus cells placed after {attempt + 1} tries: {bad}, shortfall {short}", flush=True)
+    fit_values(fit, rng, steps * 5)
+    score, rep = fit.score("bonuses")
+    if rep.diffs:
         score, rep = fit.fit_bonuses(steps, False)
-        if not rep.diffs:
-            break
     return score, rep
 
 
@@ -287,6 +395,7 @@ def main():
     fit = fi.Fitter(entries, R, rng, tags)
     ok = True
     for sec in only:
+        rng.seed(seed)  # each step from the seed, so that any step can be rerun alone
         score, rep = globals()["fit_" + sec](fit, rng, steps)
         hard = [t for t, _ in rep.diffs]
         print(f"{sec}: {len(hard)} difference(s), score {score:.3f}")

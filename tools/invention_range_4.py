@@ -18,8 +18,10 @@ SLASHED = (539, 612)
 PARENTHESISED = (505, 640)
 
 
-def _three_decimals(raw):
-    return "." in raw and len(raw.split(".")[1].rstrip("0")) == 3
+def _three_decimals(x):
+    # from the value as the data file writes it (at most four decimals)
+    text = f"{x:.4f}".rstrip("0")
+    return len(text.split(".")[1]) == 3
 
 
 def kuiw_4(ck):
@@ -86,8 +88,7 @@ def bonuses_4(ck):
         for col, want in tops.items():
             got = sorted((e.cost(col) for e in ents), reverse=True)[:len(want)]
             rep.eq(f"{tag} largest {col}", got, want)
-        raws = [(e.nr, raw) for e in ents for raw in e.raw[8:] if float(raw) != 0]
-        three = [float(r) for _, r in raws if _three_decimals(r)]
+        three = [b for e in ents for b in e.bonuses if b and _three_decimals(b)]
         rep.eq(f"{tag} bonuses with three decimals", len(three), 17, 1)
         for v in (0.002, 0.134, 1.699):
             rep.eq(f"{tag} a bonus of {v}", any(ck.same(v, x) for x in three), True)
