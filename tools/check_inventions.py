@@ -8,15 +8,18 @@ the data and compared. Every difference is printed; the exit status is 1 when th
 
 A range that still holds placeholder rows (a name beginning "Wynalazek nr ") is reported as
 not written yet and not checked; the figures of the whole catalogue are checked once no
-placeholder is left. --all checks every range regardless.
+placeholder is left. --all checks every range and the whole catalogue regardless; --whole
+checks only the figures of the whole catalogue (their lines begin "whole catalogue").
 
 Readings chosen where the description leaves one open:
 - "Dearer" main entries: the plain entries up to three places before and after a main entry
   are taken from the stretch being counted only (the range, or the era row), never across its
   ends; a main entry with no such plain entry is not counted.
 - "Entries with further costs" counts entries with at least one non-zero cost besides KUIW.
+- The largest bonus of nos. 678-731 is stated as BWOJSKO 50 of no. 719; no. 685, given in full,
+  holds BNAUKA 50 as well: both hold it.
 
-Usage: tools/check_inventions.py [--all] [data/inventions.tsv]
+Usage: tools/check_inventions.py [--all | --whole] [data/inventions.tsv]
 """
 import os
 import sys
@@ -165,7 +168,7 @@ def check_names(rep, allents, R):
     tag = f"{lo}-{hi}"
     rep.eq(f"{tag} main entries", [e.nr for e in ents if e.main], R["mains"])
     # names
-    lens = [len(e.name) for e in ents]
+    lens = [len(e.name[:35]) for e in ents]  # as stored: a longer text is cut to 35
     rep.eq(f"{tag} shortest name", min(lens), R["name_len"][0])
     rep.eq(f"{tag} longest name", max(lens), R["name_len"][1])
     allowed_extra = R.get("name_chars", {})
@@ -185,6 +188,7 @@ def check_names(rep, allents, R):
     trailing = [e.nr for e in ents if e.name.endswith(" ")]
     rep.eq(f"{tag} names ending in a blank", trailing, R.get("trailing_blank", []))
     for n, ln in R.get("name_exact_len", {}).items():
+        # the text as written: a cut name shows here as longer than the 35 stored
         rep.eq(f"no. {n} name length", len(allents[n - 1].name), ln)
     for fn in R.get("extra_names", []):
         fn(rep, allents, ents)
@@ -236,8 +240,9 @@ def check_costs(rep, allents, R):
     dist = Counter(nonzero_cost_count(e) for e in ents)
     rep.eq(f"{tag} non-zero cost columns per entry", [dist.get(k, 0) for k in range(1, 9)],
            R["cost_dist"])
-    rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
-           R["kuiw_only"])
+    if "kuiw_only" in R:
+        rep.eq(f"{tag} entries costing KUIW alone", [e.nr for e in ents if not any(e.costs[1:])],
+               R["kuiw_only"])
     era_costs(rep, allents, R)
     for fn in R.get("extra_costs", []):
         fn(rep, allents, ents)
@@ -298,8 +303,14 @@ def check_given(rep, allents, R):
     for n in R.get("telling", {}):
         want_name, want_vals = R["telling"][n]
         e = allents[n - 1]
-        rep.eq(f"no. {n} name", e.name, want_name)
+        if want_name is not None:  # None: a name left to us
+            # a name given whole is compared whole, one given as stored with what is stored
+            got = e.name if len(want_name) > 35 else e.name[:35]
+            rep.eq(f"no. {n} name", got, want_name)
         for col, got, want in zip(COLS, e.v, want_vals):
+            rep.eq(f"no. {n} {col}", got, want, 1)
+    for n, vals in R.get("given_values", {}).items():  # values given, name left to us
+        for col, got, want in zip(COLS, allents[n - 1].v, vals):
             rep.eq(f"no. {n} {col}", got, want, 1)
     for n, name in R.get("given_names", {}).items():
         rep.eq(f"no. {n} name", allents[n - 1].name, name)
@@ -345,7 +356,8 @@ ERA_COSTS = [
     (958, 1067, 110, 39, 900, 9999, 2300, 3000, 25, 37, 6, (("KZLOTO",), 9999, [1065, 1067])),
 ]
 # (first, last, median non-zero bonuses per entry, bonus sum median plain, main,
-#  (largest bonus column, value, entries), the three most frequent bonus columns)
+#  (largest bonus column, value, entries[, further holders of that value stated elsewhere]),
+#  the three most frequent bonus columns)
 ERA_BONUSES = [
     (1, 23, 4, 1.56, 1.04, ("BODKRYCIA", 4, [6]), ["BROLNICTWO", "BROZWOJ", "BWOJSKO"]),
     (24, 107, 5, 1.63, 2.85, ("BODKRYCIA", 11, [107]), ["BROZWOJ", "BROLNICTWO", "BKULTURA"]),
@@ -356,7 +368,8 @@ ERA_BONUSES = [
     (369, 419, 4, 2.4, 2.7, ("BROLNICTWO", 14.5, [412]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (420, 545, 5, 2.71, 4.23, ("BWOJSKO", 19, [532]), ["BROZWOJ", "BKULTURA", "BWOJSKO"]),
     (546, 677, 5, 2.42, 3.66, ("BFILOZOFIA", 20, [642]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
-    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
+    (678, 731, 5, 2.35, 7.95, ("BWOJSKO", 50, [719], [("BNAUKA", 685)]),
+     ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (732, 805, 5, 4.46, 9.65, ("BWOJSKO", 100, [797]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (806, 957, 5, 4.24, 8.59, ("BROLNICTWO", 59, [945]), ["BROZWOJ", "BKULTURA", "BNAUKA"]),
     (958, 1067, 5, 5.74, 13.5, ("BNAUKA", 50, [1065]), ["BROZWOJ", "BNAUKA", "BKULTURA"]),
@@ -399,7 +412,7 @@ def era_costs(rep, allents, R):
 
 
 def era_bonuses(rep, allents, R):
-    for a, b, kmed, sp, sm, (col, val, nos), top3 in era_rows(ERA_BONUSES, R):
+    for a, b, kmed, sp, sm, (col, val, nos, *also), top3 in era_rows(ERA_BONUSES, R):
         ents = allents[a - 1:b]
         tag = f"era {a}-{b}"
         rep.eq(f"{tag} non-zero bonuses per entry, median",
@@ -412,7 +425,7 @@ def era_bonuses(rep, allents, R):
         rep.eq(f"{tag} largest bonus", big, val, max(val, 1))
         rep.eq(f"{tag} largest bonus held by",
                sorted({(BONUSES[k], e.nr) for e in ents for k in range(11) if same(e.bonuses[k], big)}),
-               sorted((col, n) for n in nos))
+               sorted([(col, n) for n in nos] + (also[0] if also else [])))
         freq = Counter(BONUSES[k] for e in ents for k in range(11) if e.bonuses[k])
         order = [c for c, _ in sorted(freq.items(), key=lambda kv: (-kv[1], kv[0]))]
         rep.eq(f"{tag} most frequent bonus columns", order[:3], top3)
@@ -554,7 +567,8 @@ def kuiw_2(rep, allents, ents):
         if h in want:
             rep.eq(f"108-284 entries costing KUIW {h}", got[h], want[h], 1)
         elif got[h] >= 6:
-            rep.eq(f"108-284 entries costing KUIW {h}", got[h], "fewer than 6")
+            rep.diffs.append((f"108-284 entries costing KUIW {h}: {got[h]}, want fewer than 6",
+                              got[h] - 4))
     rep.eq("108-284 KUIW of no. 214", allents[213].v[0], 100, 10)
     top = sorted(ents, key=lambda e: -e.v[0])
     rep.eq("108-284 dearest entries", [(e.nr, e.v[0]) for e in top[:2]], [(267, 1229), (265, 1222)])
@@ -693,7 +707,9 @@ R2 = dict(
     kuiw_bounds={136: (55, 55), 143: (56, 56), 214: (100, 100), 265: (1222, 1222),
                  201: (1000, 1000)},
     cost_forbidden_cells=[(157, "KPR"), (172, "KPR"), (209, "KFS")],
-    cost_required_cells=[(n, c) for n in (157, 172) for c in COSTS[1:] if c != "KPR"] +
+    cost_cells_in={"KFS": [(201, 240, 14)]}, cost_small_max=79,
+    kuiw_value_counts={1000: 11, 600: 9, 900: 7, 500: 6, 800: 6},
+    cost_required_cells=[(262, "KODKR")] + [(n, c) for n in (157, 172) for c in COSTS[1:] if c != "KPR"] +
                         [(209, c) for c in COSTS[1:] if c != "KFS"],
     cost_value_sets={"KFS": [(108, 183, [1, 2, 5]), (201, 240, [10])],
                      "KPR": [(108, 284, [1, 2, 3, 4, 5, 6, 7])], "KODKR": [(108, 284, [1, 2])],
@@ -706,6 +722,7 @@ R2 = dict(
                        (246, "BWOJSKO"): 15.2, (195, "BWOJSKO"): 14, (238, "BWOJSKO"): 13.5,
                        (223, "BWOJSKO"): 12.5, (251, "BWOJSKO"): 10},
     bonus_fixed_columns=("BEKOLOGIA", "BZLOTO"),
+    bonus_value_counts={0.1: 193, 0.2: 62, 1: 62, 2: 32},
     bonus_only={120: "BKULTURA", 148: "BWOJSKO", 244: "BWOJSKO", 270: "BNAUKA"},
     extra_kuiw=[kuiw_2], extra_costs=[costs_2], extra_bonuses=[bonuses_2],
 )
@@ -730,6 +747,158 @@ def later_ranges():
 RANGES = [R1, R2] + later_ranges()
 
 
+# ---- The whole catalogue ------------------------------------------------------------------
+# Checked once no placeholder is left anywhere (or with --all / --whole); every difference is
+# printed with "whole catalogue" in front, so that each range can see what it still moves.
+
+WHOLE = dict(
+    entries=1067, mains=289,
+    # (Nth main entry, its number): the era thresholds and the last two main entries
+    nth_main=[(1, 3), (5, 23), (20, 107), (33, 153), (50, 222), (62, 284), (88, 368), (100, 419),
+              (132, 545), (165, 677), (180, 731), (200, 805), (250, 957), (288, 1065), (289, 1067)],
+    largest_step=(15, [(37, 52)]), second_step=(14, [(80, 94)]), longest_run=(10, 953),
+    costs={
+        "KUIW": (1067, None, 2, 614, 9999, [1067]),
+        "KZLOTO": (59, None, 1, 4, 9999, [950, 1065, 1067]),
+        "KPPIW": (176, None, 1, 5, 120, [182]),
+        "KPR": (61, None, 1, 2, 65, [180]),
+        "KAIP": (205, None, 1, 3, 120, [136, 143]),
+        "KPRZ": (307, None, 1, 4, 85, [199]),
+        "KODKR": (37, None, 1, 1, 50, [1067]),
+        "KFS": (54, None, 1, 2, 100, [185]),
+    },
+    bonuses={
+        "BNAUKA": (830, None, 0.001, 0.2, 50, [685, 950, 1065]),
+        "BWOJSKO": (704, None, 0.002, 0.2, 100, [797]),
+        "BROLNICTWO": (465, None, 0.002, 0.15, 59, [945]),
+        "BROZWOJ": (994, None, 0.001, 0.7, 20, [797, 950, 991]),
+        "BFILOZOFIA": (438, None, 0.002, 0.1, 45, [685]),
+        "BRELIGIA": (155, None, 0.002, 0.1, 10, [1067]),
+        "BKULTURA": (897, None, 0.01, 0.5, 12, [950]),
+        "BZLOTO": (3, None, 1, 1, 5, [242]),
+        "BODKRYCIA": (151, None, 0.01, 0.6, 33.333, [300]),
+        "BMEDYCYNA": (537, None, 0.01, 0.1, 50, [787]),
+        "BEKOLOGIA": (85, None, 0.01, 0.4, 12, [770, 865]),
+    },
+    bzloto=[91, 240, 242], bekologia_first=99, bekologia_to_153={99: 0.1, 127: 0.1},
+    four_decimals={(45, "BROZWOJ"): 0.0021, (301, "BKULTURA"): 0.1231},
+    cut_names=[304, 364, 633, 634, 729, 918, 942, 945, 1013], shortest_name=6,
+    extra_blank=[643, 645, 1067],
+    equal_names=[(346, 530), (558, 597)],
+    trailing_blank=[142, 155, 203, 219, 375, 441, 691],
+    quotes=[307, 860],
+    costs_9999=[(950, "KZLOTO"), (1065, "KZLOTO"), (1067, "KUIW"), (1067, "KZLOTO")],
+    identical=[(49, 86)],
+    kuiw_only=623,
+    # up to no. 677 the main entries' median bonus sum is below the plain entries' in four of
+    # the nine era rows; from no. 678 on it is two to three and a half times theirs
+    sums_main_below_plain=(677, 4), sums_main_ratio=(678, 2, 3.5),
+    last=(" *  Wynalazek przyszłości",
+          [9999, 9999, 50, 50, 50, 50, 50, 50, 10, 10, 10, 10, 10, 10, 10, 0, 0, 10, 10]),
+)
+
+
+def check_whole(rep, E, W=WHOLE):
+    tag = "whole catalogue"
+    rep.eq(f"{tag} entries", len(E), W["entries"])
+    mains = [e.nr for e in E if e.main]
+    rep.eq(f"{tag} main entries", len(mains), W["mains"], 1)
+    for k, n in W["nth_main"]:
+        rep.eq(f"{tag} main entry no. {k}", mains[k - 1] if k <= len(mains) else 0, n)
+    steps = sorted(((b - a, (a, b)) for a, b in zip(mains, mains[1:])), reverse=True)
+    if steps:
+        big = W["largest_step"][0]
+        rep.eq(f"{tag} steps of {big} between main entries",
+               [p for d, p in steps if d >= big], W["largest_step"][1])
+        nxt = W["second_step"][0]
+        rep.eq(f"{tag} steps of {nxt} between main entries",
+               [p for d, p in steps if d == nxt], W["second_step"][1])
+    run, best, start = 0, (0, 0), 0
+    for e in E:
+        if e.main:
+            start = e.nr if run == 0 else start
+            run += 1
+            best = max(best, (run, -start))
+        else:
+            run = 0
+    rep.eq(f"{tag} longest run of main entries (length, first)", (best[0], -best[1]),
+           W["longest_run"])
+    # marks and names
+    for e in E:
+        marks = e.name[:3]
+        if marks != (" * " if e.main else "   "):
+            rep.eq(f"{tag} no. {e.nr} marks", repr(marks), repr(" * " if e.main else "   "))
+    rep.eq(f"{tag} names with a blank after the marks",
+           [e.nr for e in E if e.name[3:4] == " "], W["extra_blank"])
+    rep.eq(f"{tag} names longer than 35 characters (cut when stored)",
+           [e.nr for e in E if len(e.name) > 35], W["cut_names"])
+    rep.eq(f"{tag} cut names losing more than two characters",
+           [e.nr for e in E if len(e.name) > 37], [])
+    rep.eq(f"{tag} shortest name", min(len(e.name) for e in E), W["shortest_name"])
+    stored = Counter(e.name[:35] for e in E)
+    pairs = sorted(tuple(e.nr for e in E if e.name[:35] == nm) for nm, k in stored.items() if k > 1)
+    rep.eq(f"{tag} entries with equal names", pairs, sorted(W["equal_names"]))
+    for a, b in W["equal_names"]:
+        rep.eq(f"{tag} nos. {a} and {b} values differ", E[a - 1].v != E[b - 1].v, True)
+    rep.eq(f"{tag} names ending in a blank", [e.nr for e in E if e.name.endswith(" ")],
+           W["trailing_blank"])
+    rep.eq(f"{tag} names holding a double quote", [e.nr for e in E if '"' in e.name], W["quotes"])
+    # values
+    for e in E:
+        if not all(0 <= c <= 9999 and c == int(c) for c in e.costs):
+            rep.eq(f"{tag} no. {e.nr} costs", e.costs, "whole numbers 0 to 9999")
+        if not all(0 <= b <= 100 for b in e.bonuses):
+            rep.eq(f"{tag} no. {e.nr} bonuses", e.bonuses, "0 to 100")
+        if e.v[0] < 2:
+            rep.eq(f"{tag} no. {e.nr} KUIW", e.v[0], 2)
+        if not any(e.bonuses):
+            rep.eq(f"{tag} no. {e.nr} non-zero bonuses", 0, "at least 1")
+    for col, prof in W["costs"].items():
+        check_column(rep, E, col, prof, tag)
+    for col, prof in W["bonuses"].items():
+        check_column(rep, E, col, prof, tag)
+    rep.eq(f"{tag} costs of 9999",
+           [(e.nr, COSTS[k]) for e in E for k in range(8) if e.costs[k] == 9999], W["costs_9999"])
+    rep.eq(f"{tag} entries costing KUIW alone", sum(1 for e in E if not any(e.costs[1:])),
+           W["kuiw_only"], 1)
+    for a, b in W["identical"]:
+        rep.eq(f"{tag} nos. {a} and {b} values", E[a - 1].v == E[b - 1].v, True)
+    rep.eq(f"{tag} BZLOTO", [e.nr for e in E if e.cost("BZLOTO")], W["bzloto"])
+    eco = [e.nr for e in E if e.cost("BEKOLOGIA")]
+    rep.eq(f"{tag} first entry with BEKOLOGIA", eco[0] if eco else 0, W["bekologia_first"])
+    rep.eq(f"{tag} BEKOLOGIA up to no. 153",
+           {e.nr: e.cost("BEKOLOGIA") for e in E[:153] if e.cost("BEKOLOGIA")},
+           W["bekologia_to_153"])
+    for e in E:
+        for col, raw in zip(BONUSES, e.raw[8:]):
+            dec = len(raw.split(".")[1].rstrip("0")) if "." in raw else 0
+            if dec > 3 and (e.nr, col) not in W["four_decimals"]:
+                rep.eq(f"{tag} no. {e.nr} {col} decimals", dec, 3)
+    for (n, col), v in W["four_decimals"].items():
+        rep.eq(f"{tag} no. {n} {col}", E[n - 1].cost(col), v, 0.001)
+    upto, below = W["sums_main_below_plain"]
+    first, rlo, rhi = W["sums_main_ratio"]
+    got_below, ratios = 0, []
+    for a, b, *_ in ERA_BONUSES:
+        p = median([bonus_sum(e) for e in E[a - 1:b] if not e.main])
+        m = median([bonus_sum(e) for e in E[a - 1:b] if e.main])
+        if p is None or m is None:
+            continue
+        if b <= upto and m < p:
+            got_below += 1
+        if a >= first:
+            ratios.append((a, b, round(m / p, 2) if p else None))
+    rep.eq(f"{tag} era rows up to no. {upto} with the main bonus sum median below the plain",
+           got_below, below, 1)
+    for a, b, r in ratios:
+        if r is None or not rlo <= r <= rhi:
+            rep.eq(f"{tag} era {a}-{b} main to plain bonus sum median", r, f"{rlo} to {rhi}")
+    name, vals = W["last"]
+    rep.eq(f"{tag} no. {len(E)} name", E[-1].name, name)
+    for col, got, want in zip(COLS, E[-1].v, vals):
+        rep.eq(f"{tag} no. {len(E)} {col}", got, want, 1)
+
+
 def check_all(entries, force=False):
     rep = Report()
     skipped = []
@@ -742,19 +911,33 @@ def check_all(entries, force=False):
             skipped.append(f"{lo}-{hi}")
             continue
         check_range(rep, entries, R)
+    if force or not any(e.placeholder() for e in entries):
+        check_whole(rep, entries)
+    else:
+        skipped.append("whole catalogue")
     return rep, skipped
 
 
+def check_whole_only(entries):
+    rep = Report()
+    check_whole(rep, entries)
+    return rep
+
+
 def main():
-    args = [a for a in sys.argv[1:] if a != "--all"]
+    args = [a for a in sys.argv[1:] if a not in ("--all", "--whole")]
     force = "--all" in sys.argv[1:]
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     path = args[0] if args else os.path.join(root, "data", "inventions.tsv")
-    rep, skipped = check_all(read(path), force)
+    if "--whole" in sys.argv[1:]:
+        rep, skipped = check_whole_only(read(path)), []
+    else:
+        rep, skipped = check_all(read(path), force)
     for text, _ in rep.diffs:
         print(text)
     for s in skipped:
-        print(f"range {s}: placeholders left, not checked yet")
+        what = s if s == "whole catalogue" else f"range {s}"
+        print(f"{what}: placeholders left, not checked yet")
     print(f"{len(rep.diffs)} difference(s)")
     return 1 if rep.diffs else 0
 
