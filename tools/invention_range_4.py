@@ -173,8 +173,7 @@ def profile(ck):
     return dict(
         nos=(FIRST, LAST),
         mains=MAINS,
-        # the written names of nos. 633 and 634 are one letter over the field (checked above)
-        name_len=(7, 36),
+        name_len=(7, 35),
         name_chars={".": DOTTED, "/": SLASHED, "(": PARENTHESISED, ")": PARENTHESISED},
         trailing_blank=[],
         name_exact_len={495: 35, 509: 35, 610: 35, 613: 35, 633: 36, 634: 36},
