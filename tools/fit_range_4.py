@@ -298,7 +298,7 @@ def fit_values(fit, rng, steps):
             if pref:
                 top = max(range(8, 19), key=lambda k: e.v[k])
                 if top not in pref:
-                    t += 0.02
+                    t += 0.08
         return t
 
     cur = value_objective(fit) + soft()
