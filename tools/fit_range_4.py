@@ -5,8 +5,11 @@ The range's KUIW figures pin down nearly the whole multiset of its values (the c
 values, the whole tens and hundreds, the medians of each kind and stretch), so the KUIW step
 lays out that multiset by hand, per stretch and kind, and only searches where each value
 goes, by swaps that keep every multiset figure. The further costs are few and listed; they
-are placed directly. The bonuses start from the stated holders and counts and are then
-annealed by tools/fit_inventions.py's search.
+are placed directly. The bonuses: the large ones are placed by hand on the inventions that
+serve their field, the non-zero cells are chosen to give every column and per-entry count,
+and a search over the small values (and swaps between cells) then meets the medians, the
+commonest values and the bonus sums; tools/fit_inventions.py's search is the fallback.
+Each step starts from the seed, so a whole run reproduces the committed data.
 
 Usage: tools/fit_range_4.py [--seed N] [--steps N] [--only kuiw,costs,bonuses]
 Then run tools/make_inventions.py to regenerate the table.
