@@ -41,7 +41,7 @@ bench: build
 
 # The two whole games of 144 rounds and 200 more years, and 400 damaged saved games.
 longgame: build
-	@cd build && ZT_LONGGAME=1 ZT_MUTANTS=400 ./zantorelvicus_tests --gtest_filter='WholeGame*:LoaderMutation*'
+	@cd build && ZT_LONGGAME=1 ZT_MUTANTS=400 ./zantorelvicus_tests --gtest_filter='WholeGame*:GameFingerprint*:LoaderMutation*'
 
 clean:
 	rm -rf build build-asan build-play

@@ -126,9 +126,10 @@ void BUDUJ(WORD NRM) {
     const bool human = GRACZ[I].CCK == 0;
     std::string CB;
     do {
-        if (human) drawHead(NRM);
-        const WORD CL2 = youngForestsStanding(NRM);
-        if (human) drawMenu(NRM, CL2);
+        if (human) {
+            drawHead(NRM);
+            drawMenu(NRM, youngForestsStanding(NRM));
+        }
         // The computer's policy gives an upper-case command of at most 4 characters.
         CB = human ? typedCommand() : computerBuildCommand(NRM);
         if (CB == "P") CB = "POK";

@@ -95,7 +95,44 @@ constexpr Throttle kThrottles[] = {
 };
 static_assert(std::size(kThrottles) == 35);
 
+// A code of at most four letters as one number, for the throttle lookup.
+constexpr std::uint32_t packed(std::string_view code) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < code.size() && k < 4; ++k) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[k])) << (8 * k);
+    return code.size() > 4 ? 0xFFFFFFFFu : v;
+}
+constexpr auto kThrottleCodes = [] {
+    std::array<std::uint32_t, std::size(kThrottles)> codes{};
+    for (std::size_t k = 0; k < codes.size(); ++k) codes[k] = packed(kThrottles[k].code);
+    return codes;
+}();
+// Every code is throttled by one row at most.
+static_assert([] {
+    for (std::size_t a = 0; a < kThrottleCodes.size(); ++a)
+        for (std::size_t b = a + 1; b < kThrottleCodes.size(); ++b)
+            if (kThrottleCodes[a] == kThrottleCodes[b]) return false;
+    return true;
+}());
+
 BYTE draw(std::uint32_t n) { return static_cast<BYTE>(randomBelow(n)); }
+
+// The pick as it goes through the corrections: compared with a code dozens of times a pass,
+// so the few letters are compared in place.
+class Code {
+public:
+    Code(std::string_view text) : text_(text) {}
+    Code(const char* text) : text_(text) {}
+    std::string_view text() const { return text_; }
+    friend bool operator==(Code a, std::string_view b) {
+        if (a.text_.size() != b.size()) return false;
+        for (std::size_t k = 0; k < b.size(); ++k)
+            if (a.text_[k] != b[k]) return false;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+};
 
 std::string upperCased(std::string_view code) {
     std::string s(code);
@@ -116,7 +153,7 @@ std::string computerBuildCommand(WORD NRM) {
     // Step A: the pick.
     BYTE CX = r.OSADA == 0 ? 1 : draw(kSlots);
     const BYTE slot = CX;
-    std::string_view CB = slot < kSlotCodes.size() ? kSlotCodes[slot] : (capital ? "spi" : "rec");
+    Code CB = slot < kSlotCodes.size() ? kSlotCodes[slot] : (capital ? "spi" : "rec");
 
     // Step B: the corrections, in order.
     if (CB == "spi" && !capital) {  // 1
@@ -174,12 +211,16 @@ std::string computerBuildCommand(WORD NRM) {
     if (CB == "kol" && r.KOLEJ > 0) CB = has(36) ? "kop" : "fek";                   // 23
     if (CB == "fek" && !has(27)) CB = r.TERENLESNY > 300 ? "tar" : "gos";           // 24
     if (CB == "sta" && !has(28)) CB = "gos";                                        // 25
-    for (const Throttle& t : kThrottles) {                                          // 26
-        if (CB != t.code || r.*t.counter <= t.limit || (t.outsideCapitalOnly && capital)) continue;
+    const std::uint32_t pick = packed(CB.text());                                   // 26
+    for (std::size_t k = 0; k < kThrottleCodes.size(); ++k) {
+        if (kThrottleCodes[k] != pick) continue;
+        const Throttle& t = kThrottles[k];
+        if (r.*t.counter <= t.limit || (t.outsideCapitalOnly && capital)) break;
         CX = draw(t.drawsWithRubber != 0 && has(18) ? t.drawsWithRubber : t.draws);
         if (CX > t.konAbove) CB = "kon";
+        break;
     }
 
     // Step C.
-    return upperCased(CB);
+    return upperCased(CB.text());
 }

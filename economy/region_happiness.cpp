@@ -1,6 +1,7 @@
 // Happiness and health of a region. Sums run in extended precision; happiness is kept as a
 // 64-bit real between its groups of terms, health after each of its steps.
 #include "economy/economy.h"
+#include "economy/region_formulas.h"
 #include "economy/weight_table.h"
 #include "inventions/invention_record.h"
 #include "shell/game_state.h"
@@ -49,7 +50,9 @@ constexpr WeightRow kHappinessBuildings[] = {
 
 std::span<const WeightRow> happinessBuildingWeights() { return kHappinessBuildings; }
 
-double SZCZESCIEREGION(WORD NRM) {
+double SZCZESCIEREGION(WORD NRM) { return regionHappiness(NRM, WODAREGION(NRM), WODAREGIONZAP(NRM)); }
+
+double regionHappiness(WORD NRM, LONGWORD supply, LONGWORD demand) {
     const DANEPOLA& r = MAPA[NRM];
     // Without inhabitants the result is 0 whatever the terms; nothing is read from a nation
     // (an unowned region has none).
@@ -68,7 +71,7 @@ double SZCZESCIEREGION(WORD NRM) {
 
     s = static_cast<double>(s + 5.5L * ILOSCBONUSOWPOLA(NRM));
 
-    const INT64 waterBalance = static_cast<INT64>(WODAREGION(NRM)) - static_cast<INT64>(WODAREGIONZAP(NRM));
+    const INT64 waterBalance = static_cast<INT64>(supply) - static_cast<INT64>(demand);
     s = static_cast<double>(s + 0.0265L * waterBalance);
 
     if (r.ELEKTRYFIKACJA > 0) {
@@ -92,7 +95,9 @@ double SZCZESCIEREGION(WORD NRM) {
     return s;
 }
 
-double MEDYCYNAREGION(WORD NRM) {
+double MEDYCYNAREGION(WORD NRM) { return regionHealth(NRM, WODAREGION(NRM), WODAREGIONZAP(NRM)); }
+
+double regionHealth(WORD NRM, LONGWORD supply, LONGWORD demand) {
     const DANEPOLA& r = MAPA[NRM];
     const DANEGRACZA& current = GRACZ[I];
 
@@ -101,8 +106,6 @@ double MEDYCYNAREGION(WORD NRM) {
     h = static_cast<double>(h - 0.007L * r.ZANPOWIETRZA);
     h = static_cast<double>(h + 14.2L * r.KANALIZACJA);
 
-    const LONGWORD supply = WODAREGION(NRM);
-    const LONGWORD demand = WODAREGIONZAP(NRM);
     if (supply < demand) {
         const INT64 d = static_cast<INT64>(demand) - static_cast<INT64>(supply);
         static constexpr struct { INT64 above; int penalty; } kShortage[] = {

@@ -1,8 +1,12 @@
 // Region water supply and demand, natural bonus counts and the world's forest.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/walk_sums.h"
 #include "economy/weight_table.h"
 #include "shell/game_state.h"
 
@@ -111,13 +115,40 @@ constexpr WeightRow kWaterDemand[] = {
 
 std::span<const WeightRow> waterDemandWeights() { return kWaterDemand; }
 
+namespace {
+
+// Added up once per area unit in a 64-bit real, which rounds at every step: a single product
+// would round differently.
+double areaWater(double yield, WORD area) {
+    double W = 0;
+    for (int unit = 1; unit <= area; ++unit) W = W + yield;
+    return W;
+}
+
+// The yield and the area are fixed when a region is made, so the long sum is remembered per
+// region together with the two it came from; any other pair is added up afresh.
+struct RememberedWater {
+    std::uint64_t yieldBits = 0;
+    WORD area = 0;
+    double sum = 0;
+};
+std::array<RememberedWater, kWorldRecords + 1> gRememberedWater;
+
+double regionAreaWater(WORD NRM, const DANEPOLA& region) {
+    const double yield = region.WODAPOLA;
+    const WORD area = region.OBSZARREGIONU;
+    if (NRM > kWorldRecords) return areaWater(yield, area);
+    RememberedWater& kept = gRememberedWater[NRM];
+    const auto bits = std::bit_cast<std::uint64_t>(yield);
+    if (kept.area != area || kept.yieldBits != bits) kept = {bits, area, areaWater(yield, area)};
+    return kept.sum;
+}
+
+}  // namespace
+
 LONGWORD WODAREGION(WORD NRM) {
     const DANEPOLA& region = MAPA[NRM];
-    // Added up once per area unit in a 64-bit real, which rounds at every step: a single
-    // product would round differently.
-    double W = 0;
-    for (int unit = 1; unit <= region.OBSZARREGIONU; ++unit) W = W + region.WODAPOLA;
-    const long double w = W;
+    const long double w = regionAreaWater(NRM, region);
     return roundToLongword(w + w * 0.05L * region.AKWEDUKTY + w * 0.15L * region.OCZYSZCZALNIE);
 }
 
@@ -135,7 +166,72 @@ BYTE ILOSCBONUSOWPOLA(WORD NRM) {
     return count;
 }
 
+namespace {
+
+// The sums of one walk: every region of the world but the one in hand.
+struct KeptSums {
+    bool kept = false;
+    WORD limit = 0;    // GRANICASWIATA when the walk began
+    WORD current = 0;  // the region in hand, 0 between regions
+    QWORD forest = 0;
+    std::array<QWORD, 256> bonuses{};  // by owner number, settled regions only
+};
+KeptSums gKept;
+int gWalkDepth = 0;
+
+QWORD settledBonuses(WORD n) { return MAPA[n].OSADA > 0 ? ILOSCBONUSOWPOLA(n) : 0; }
+
+bool sumsHold() { return gKept.kept && GRANICASWIATA == gKept.limit; }
+
+}  // namespace
+
+WalkSums::WalkSums() : owner_(gWalkDepth++ == 0) {
+    if (!owner_) {
+        gKept.kept = false;
+        return;
+    }
+    gKept.kept = true;
+    gKept.limit = GRANICASWIATA;
+    gKept.current = 0;
+    gKept.forest = 0;
+    gKept.bonuses.fill(0);
+    for (WORD n = 1; n <= gKept.limit; ++n) {
+        gKept.forest += MAPA[n].TERENLESNY;
+        gKept.bonuses[MAPA[n].NRGRACZA] += settledBonuses(n);
+    }
+}
+
+WalkSums::~WalkSums() {
+    --gWalkDepth;
+    if (owner_) gKept.kept = false;
+}
+
+void WalkSums::enter(WORD c) {
+    if (!owner_ || !gKept.kept) return;
+    leave();
+    if (c < 1 || c > gKept.limit) {
+        gKept.kept = false;
+        return;
+    }
+    gKept.current = c;
+    gKept.forest -= MAPA[c].TERENLESNY;
+    gKept.bonuses[MAPA[c].NRGRACZA] -= settledBonuses(c);
+}
+
+void WalkSums::leave() {
+    if (!owner_ || !gKept.kept || gKept.current == 0) return;
+    const WORD c = gKept.current;
+    gKept.forest += MAPA[c].TERENLESNY;
+    gKept.bonuses[MAPA[c].NRGRACZA] += settledBonuses(c);
+    gKept.current = 0;
+}
+
 QWORD BONUSYCIV(BYTE KTOREJ) {
+    if (sumsHold()) {
+        QWORD total = gKept.bonuses[KTOREJ];
+        if (gKept.current != 0 && MAPA[gKept.current].NRGRACZA == KTOREJ) total += settledBonuses(gKept.current);
+        return total;
+    }
     QWORD total = 0;
     for (int n = 1; n <= GRANICASWIATA; ++n)
         if (MAPA[n].NRGRACZA == KTOREJ && MAPA[n].OSADA > 0) total += ILOSCBONUSOWPOLA(static_cast<WORD>(n));
@@ -144,7 +240,11 @@ QWORD BONUSYCIV(BYTE KTOREJ) {
 
 LONGWORD PLUCASWIATA() {
     QWORD F = 0;
-    for (int n = 1; n <= GRANICASWIATA; ++n) F += MAPA[n].TERENLESNY;
+    if (sumsHold()) {
+        F = gKept.forest + (gKept.current != 0 ? MAPA[gKept.current].TERENLESNY : 0);
+    } else {
+        for (int n = 1; n <= GRANICASWIATA; ++n) F += MAPA[n].TERENLESNY;
+    }
     if (GRANICASWIATA < kWorldRegions) F += static_cast<QWORD>(kWorldRegions - GRANICASWIATA) * kUndiscoveredForest;
     return F > std::numeric_limits<LONGWORD>::max() ? std::numeric_limits<LONGWORD>::max()
                                                     : static_cast<LONGWORD>(F);

@@ -4,6 +4,7 @@
 
 #include "economy/economy.h"
 #include "economy/year_stages.h"
+#include "economy/young_forest.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -42,7 +43,6 @@ void garbageAndPollutionStage(YearContext&, WORD c) {
     add(air, -0.44L * r.OBSZARBUDOWY);
     add(air, -0.79L * r.PARKI);
     add(air, -0.001L * PLUCASWIATA());
-    for (int slot = 1; slot <= 1001; ++slot)
-        if (r.MLODYLAS[slot] > 0) add(air, -0.154L * r.MLODYLAS[slot]);
+    forEachYoungForest(r.MLODYLAS, [&](WORD, WORD age) { add(air, -0.154L * age); });
     if (air < 0) air = 0;
 }

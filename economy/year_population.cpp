@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/region_formulas.h"
 #include "economy/year_food.h"
 #include "economy/year_stages.h"
 #include "shell/event_report.h"
@@ -147,15 +148,17 @@ void populationStage(YearContext& y, WORD C) {
     }
     if (player.MINISTERRELIGI > player.MINISTERNAUKI) raise(y.BONUSURODZEN, 1);
     else lowerBirths(y);
-    const INT64 S = WODAREGION(C);
-    const INT64 Q = WODAREGIONZAP(C);
+    const LONGWORD supply = WODAREGION(C);
+    const LONGWORD demand = WODAREGIONZAP(C);
+    const INT64 S = supply;
+    const INT64 Q = demand;
     if (S < Q) lowerBirths(y);
     if (S < Q - 1000) lowerBirths(y);
     if (S < Q - 2000) lowerBirths(y);
     if (Q * 0.5L > S) lowerBirths(y);
 
-    const double health = MEDYCYNAREGION(C);
-    const double happiness = SZCZESCIEREGION(C);
+    const double health = regionHealth(C, supply, demand);
+    const double happiness = regionHappiness(C, supply, demand);
 
     const QWORD URR = birthsOf(y, r, health, happiness);
     y.URODZENI = addClamped(y.URODZENI, URR);

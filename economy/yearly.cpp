@@ -8,6 +8,8 @@
 #include "economy/economy.h"
 #include "economy/fuel_accounting.h"
 #include "economy/victory.h"
+#include "economy/walk_sums.h"
+#include "economy/young_forest.h"
 #include "economy/year_stages.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
@@ -100,8 +102,10 @@ void yearReport(YearContext& y) {
 
 void walkRegions(YearContext& y, const YearStages& s) {
     const int last = GRANICASWIATA;
+    WalkSums sums;
     for (int n = 1; n <= last; ++n) {
         const WORD c = static_cast<WORD>(n);
+        sums.enter(c);
         C = c;
         y.PROCENTENRG = 1;
         if (MAPA[c].OSADA == 0) runStage(s.decay, y, c);
@@ -130,6 +134,7 @@ void walkRegions(YearContext& y, const YearStages& s) {
         }
         if (MAPA[c].NRGRACZA == I && MAPA[c].LUDNOSCREGIONU > 0) runStage(s.garbagePollution, y, c);
         runStage(s.gridLoss, y, c);
+        sums.leave();
     }
 }
 
@@ -140,16 +145,16 @@ void growYoungForests() {
         C = static_cast<WORD>(n);
         DANEPOLA& r = MAPA[n];
         if (r.NRGRACZA != I) continue;
-        for (WORD slot = 1; slot <= 1001; ++slot) {
-            C1 = slot;
-            WORD& age = r.MLODYLAS[slot];
-            if (age == 0) continue;
+        // C1 goes through every slot; it is set where a line is written and after the last.
+        forEachYoungForest(r.MLODYLAS, [&](WORD slot, WORD& age) {
             if (age < 65535) ++age;
-            if (age <= 100) continue;
+            if (age <= 100) return;
+            C1 = slot;
             if (human) writeLn(" W ", r.NAZWAREGIONU, " młody las dorósł..."_cp);
             if (r.TERENLESNY < 65535) ++r.TERENLESNY;
             age = 0;
-        }
+        });
+        C1 = 1001;
     }
 }
 

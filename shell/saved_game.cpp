@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 #include "console/console.h"
@@ -15,9 +19,6 @@
 #include "shell/saved_record_check.h"
 
 namespace {
-
-// A load reads here first, so that a record that fails its check touches nothing.
-REKORDRESZTY loadScratch;
 
 // The header and the four never-used fields have no global behind them: a save keeps the four as
 // DANEW holds them, and a load does not copy any of the five into the game.
@@ -94,8 +95,11 @@ std::string slotHeader(int slot) {
 
 int slotOf(char c) { return c - '0'; }
 
-// Reads the first record of a slot's file; a longer file is read up to one record.
-LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& error) {
+// Reads the first record of a slot's file; a longer file is read up to one record. The record
+// comes in pieces, and each piece is shown to `arrived` (with the bytes read so far) while it is
+// still in the cache.
+LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& error,
+                           const std::function<void(std::size_t)>& arrived) {
     // Non-blocking, so that a named pipe in the slot's place cannot hold the game; the check
     // below refuses anything but a regular file.
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -116,8 +120,9 @@ LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& err
     }
     auto* bytes = reinterpret_cast<unsigned char*>(&into);
     std::size_t got = 0;
+    constexpr std::size_t kPiece = 256 * 1024;
     while (got < sizeof into) {
-        ssize_t n = ::read(fd, bytes + got, sizeof into - got);
+        ssize_t n = ::read(fd, bytes + got, std::min(kPiece, sizeof into - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = errno;
@@ -126,6 +131,7 @@ LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& err
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
+        arrived(got);
     }
     ::close(fd);
     return got == sizeof into ? LoadFailure::None : LoadFailure::Short;
@@ -149,10 +155,30 @@ bool saveToSlot(int slot, int& error) {
 
 LoadFailure loadFromSlot(int slot, int& error) {
     error = 0;
-    LoadFailure read = readSlotRecord(savedGameFileName(slot), loadScratch, error);
-    if (read != LoadFailure::None) return read;
-    if (!isSavedRecordSound(loadScratch)) return LoadFailure::Unsound;
-    std::memcpy(static_cast<void*>(&DANEW), &loadScratch, sizeof DANEW);
+    // The record is read and checked where it is kept (DANEW), and only a sound one goes into
+    // the game: one copy of the whole record instead of two. A refused one leaves DANEW as a
+    // save assembles it, from the game and DANEW's own record-only fields, so that the next
+    // save writes what it would have written.
+    const RecordOnlyFields kept = recordOnlyFieldsOf(DANEW);
+    // Each region is judged as soon as it has arrived; the rest of the check follows the read.
+    static std::array<RegionSoundness, kWorldRecords> regions;
+    int judged = 0;
+    const auto judge = [&](std::size_t got) {
+        if (got <= offsetof(REKORDRESZTY, LICZBAGRACZY)) return;
+        for (; judged < kWorldRecords; ++judged) {
+            const std::size_t end = offsetof(REKORDRESZTY, MAPA) + (static_cast<std::size_t>(judged) + 1) * sizeof(DANEPOLA);
+            if (end > got) break;
+            regions[static_cast<std::size_t>(judged)] = regionSoundness(DANEW.MAPA[judged + 1], DANEW.LICZBAGRACZY);
+        }
+    };
+    LoadFailure read = readSlotRecord(savedGameFileName(slot), DANEW, error, judge);
+    if (read == LoadFailure::None && (judged != kWorldRecords || !isSavedRecordSound(DANEW, regions)))
+        read = LoadFailure::Unsound;
+    if (read != LoadFailure::None) {
+        copyRecordKeeping(DANEW, gameState.saved);
+        putRecordOnlyFields(DANEW, kept);
+        return read;
+    }
     copyRecordKeeping(gameState.saved, DANEW);
     randomizeFromClock();
     return LoadFailure::None;

@@ -11,8 +11,9 @@ std::string savedGameFileName(int slot);
 bool saveToSlot(int slot, int& error);
 
 enum class LoadFailure { None, Missing, Short, Unreadable, Unsound };
-// Reads the slot's file, checks the record and only then copies it into DANEW and the game
-// state and seeds the random numbers again. On a failure nothing of the state changes.
+// Reads the slot's file into DANEW, checks the record and only then copies it into the game
+// state and seeds the random numbers again. On a failure nothing of the game changes, and DANEW
+// holds what the next save would assemble in it anyway.
 LoadFailure loadFromSlot(int slot, int& error);
 
 // The slot list: window (2,2)-(78,30) on red, one line per slot with the header stored in

@@ -31,8 +31,8 @@ bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     return true;
 }
 
-bool isRegionSound(const DANEPOLA& m, bool inPlay, const REKORDRESZTY& r) {
-    if (m.NRGRACZA > r.LICZBAGRACZY) return false;
+bool isRegionSound(const DANEPOLA& m, bool inPlay, BYTE players) {
+    if (m.NRGRACZA > players) return false;
     if (!fits(m.NAZWAREGIONU) || !fits(m.OPISDODATKOWY)) return false;
     for (int k = 0; k < kDescriptorKinds; ++k) {
         const Descriptor d = static_cast<Descriptor>(k);
@@ -40,8 +40,10 @@ bool isRegionSound(const DANEPOLA& m, bool inPlay, const REKORDRESZTY& r) {
         if (!fits(p.NAZWA)) return false;
         if (p.KOD > descriptorHighestCode(d) || (inPlay && p.KOD < 1)) return false;
     }
-    for (BYTE b : m.BONUSY)
-        if (!isFlag(b)) return false;
+    // Every bonus is a flag exactly when no byte has a bit above the lowest.
+    BYTE bonusBits = 0;
+    for (BYTE b : m.BONUSY) bonusBits |= b;
+    if (!isFlag(bonusBits)) return false;
     if (!isFlag(m.OSADA) || !isFlag(m.DROGI) || !isFlag(m.AUTOSTRADY) || !isFlag(m.KOLEJ) ||
         !isFlag(m.ELEKTRYFIKACJA) || !isFlag(m.KANALIZACJA) || !isFlag(m.METRO) ||
         !isFlag(m.KMIEJSKA) || !isFlag(m.GIELDA))
@@ -52,9 +54,8 @@ bool isRegionSound(const DANEPOLA& m, bool inPlay, const REKORDRESZTY& r) {
 
 bool isOneOf(CHAR c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-}  // namespace
-
-bool isSavedRecordSound(const REKORDRESZTY& r) {
+template <class RegionCheck>
+bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     if (r.LICZBAGRACZY < 2 || r.LICZBAGRACZY > 6) return false;
     if (r.LGK >= r.LICZBAGRACZY) return false;
     if (r.I < 1 || r.I > r.LICZBAGRACZY) return false;
@@ -80,7 +81,7 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
     for (int p = 1; p <= 6; ++p)
         if (!isPlayerSound(r.GRACZ[p], p, r)) return false;
     for (int k = 1; k <= kWorldRecords; ++k)
-        if (!isRegionSound(r.MAPA[k], k <= r.GRANICASWIATA, r)) return false;
+        if (!regionSound(k, k <= r.GRANICASWIATA)) return false;
 
     for (const auto& row : r.TBADANKUPIONYCH)
         for (BYTE place : row)
@@ -106,4 +107,21 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
     for (int k = 1; k <= 9; ++k)
         if (!fits(r.BEST[k]) || !fits(r.WORST[k])) return false;
     return true;
+}
+
+}  // namespace
+
+bool isSavedRecordSound(const REKORDRESZTY& r) {
+    return isRecordSound(r, [&](int k, bool inPlay) { return isRegionSound(r.MAPA[k], inPlay, r.LICZBAGRACZY); });
+}
+
+RegionSoundness regionSoundness(const DANEPOLA& m, BYTE players) {
+    return {isRegionSound(m, true, players), isRegionSound(m, false, players)};
+}
+
+bool isSavedRecordSound(const REKORDRESZTY& r, std::span<const RegionSoundness, kWorldRecords> regions) {
+    return isRecordSound(r, [&](int k, bool inPlay) {
+        const RegionSoundness& v = regions[static_cast<std::size_t>(k - 1)];
+        return inPlay ? v.inPlay : v.outOfPlay;
+    });
 }

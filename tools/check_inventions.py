@@ -433,6 +433,15 @@ def era_bonuses(rep, allents, R):
             rep.eq(f"{tag} bonus column tied with {order[2]}", order[3], "none")
 
 
+def era_across(rep, allents, a, b, section):
+    """An era row that straddles two ranges (a to b): checked once both are written, by the
+    later range."""
+    if any(e.placeholder() for e in allents[a - 1:b]):
+        return
+    {"kuiw": era_kuiw, "costs": era_costs, "bonuses": era_bonuses}[section](rep, allents,
+                                                                          {"nos": (a, b)})
+
+
 def entries_where(ents, pred):
     return sorted(e.nr for e in ents if pred(e))
 

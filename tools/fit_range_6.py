@@ -10,7 +10,12 @@ stated holders, the per-entry counts), then a list of values per column that has
 smallest, median and largest value, handed out so that the larger values go to the entries
 whose subject the column serves; swaps within a column then settle the bonus sums.
 
-Usage: tools/fit_range_6.py [kuiw|bonuses] [--seed N] [--steps N]
+Usage: tools/fit_range_6.py [kuiw|bonuses|bigsteps|polish] [--seed N] [--steps N] [--continue]
+  kuiw      KUIW of the range (then KUIW of nos. 978 and 930 were set by hand to 2230 and 2222,
+            which settled the median of nos. 960 to 999);
+  bigsteps  swaps KUIW so that the great steps of the age cost more than their neighbours;
+  bonuses   the bonuses (the table holds the run with --seed 10 --steps 20000);
+  polish    swaps bonuses so that an entry's largest bonus lies in a column its subject serves.
 """
 import math
 import os
@@ -258,88 +263,93 @@ def fit_bonuses(args):
     for n in range(FIRST, LAST + 1):
         if n in names:
             E[n - 1].name = E[n - 1].name[:3] + names[n][0]
-    for n in free:
-        for i in range(8, 19):
-            E[n - 1].v[i] = 0
-
-    def affinity(n, col):
-        t = tags.get(n, "")
-        for k, ch in enumerate(t):
-            if TAGCOL[ch] == col:
-                return 3 - k
-        return 0
-
-    # 1. which cells are non-zero
-    required, forbidden = set(), set()
-    for n in free:
-        required.add((n, B["BROZWOJ"]))
-        (forbidden if n in NO_NAUKA else required).add((n, B["BNAUKA"]))
-        (forbidden if n in NO_KULTURA else required).add((n, B["BKULTURA"]))
-        (required if n in ODKRYCIA else forbidden).add((n, B["BODKRYCIA"]))
-    for col, cells in PINNED.items():
-        for n in cells:
-            if n in free:
-                required.add((n, B[col]))
-    for n, cols in SMALLEST.items():
-        for c in ck.BONUSES:
-            (required if c in cols else forbidden).add((n, B[c]))
-            required.discard((n, B[c])) if c not in cols else forbidden.discard((n, B[c]))
-    for n in free:
-        if affinity(n, "BMEDYCYNA") == 3 and n not in MED_SMALL:
-            required.add((n, B["BMEDYCYNA"]))
-    for c in ck.BONUSES:  # no. 1030 carries its pinned bonuses only
-        if c not in [k for k, d in PINNED.items() if 1030 in d]:
-            forbidden.add((1030, B[c]))
     idx = [B[c] for c in ck.BONUSES if c != "BZLOTO"]
-    prefer = {(n, B[TAGCOL[ch]]) for n in free for ch in tags.get(n, "")}
     fit = fi.Fitter(E, R, rng, tags)
-    state = incidence(E, R, rng, free, idx, required, forbidden, prefer, 3 * steps)
-    cells = {c: [n for (n, i) in state if i == B[c] and n in free] for c in ck.BONUSES}
+    soft_weight = float(args[args.index("--soft") + 1]) if "--soft" in args else 0.05
+    if "--continue" not in args:  # else polish the values already in the table
+        for n in free:
+            for i in range(8, 19):
+                E[n - 1].v[i] = 0
 
-    # 2. the values of each column
-    for col in ck.BONUSES:
-        if col == "BZLOTO":
-            continue
-        count, _, lo, med, hi, _ = prof[col]
-        i = B[col]
-        pinned = dict(PINNED.get(col, {}))
+        def affinity(n, col):
+            t = tags.get(n, "")
+            for k, ch in enumerate(t):
+                if TAGCOL[ch] == col:
+                    return 3 - k
+            return 0
+
+        # 1. which cells are non-zero
+        required, forbidden = set(), set()
+        for n in free:
+            required.add((n, B["BROZWOJ"]))
+            (forbidden if n in NO_NAUKA else required).add((n, B["BNAUKA"]))
+            (forbidden if n in NO_KULTURA else required).add((n, B["BKULTURA"]))
+            (required if n in ODKRYCIA else forbidden).add((n, B["BODKRYCIA"]))
+        for col, cells in PINNED.items():
+            for n in cells:
+                if n in free:
+                    required.add((n, B[col]))
         for n, cols in SMALLEST.items():
-            if col in cols:
-                pinned[n] = cols[col]
-        if col == "BODKRYCIA":
-            pinned.update(ODKRYCIA)
-        for n, v in pinned.items():
-            E[n - 1].v[i] = v
-        fixed_vals = [E[n - 1].v[i] for n in range(FIRST, LAST + 1)
-                      if E[n - 1].v[i] and (n in given or n in pinned)]
-        rest = [n for n in cells[col] if n not in pinned]
-        if col == "BMEDYCYNA":
-            large = [n for n in rest if affinity(n, col) == 3 and n not in MED_SMALL]
-            for n in large:
-                E[n - 1].v[i] = rng.choice(MED_LARGE)
-            E[large[0] - 1].v[i] = 2.2
-            fixed_vals += [E[n - 1].v[i] for n in large]
-            rest = [n for n in rest if n not in large]
-            hi = 1.1
-        # values below, at and above the median, so that the median lands on it
-        n_all = len(fixed_vals) + len(rest)
-        below_fixed = sum(1 for v in fixed_vals if v < med)
-        at_fixed = sum(1 for v in fixed_vals if v == med)
-        half = (n_all - 1) // 2 if col != "BMEDYCYNA" else 65
-        want_below = max(0, half - 1 - below_fixed)
-        want_at = max(0, 3 - at_fixed) if n_all > 10 else max(0, 2 - at_fixed)
-        vals = [lo] if lo not in fixed_vals else []
-        vals += [med] * want_at
-        while len(vals) < want_below + want_at + (0 if lo in fixed_vals else 1) - 0:
-            vals.append(rng.choice(LOW_PALETTE[col]))
-        while len(vals) < len(rest):
-            v = rng.choice(HIGH_PALETTE[col])
-            vals.append(min(v, hi) if col != "BMEDYCYNA" else min(v, 1.1))
-        vals = vals[:len(rest)]
-        vals.sort(reverse=True)
-        rest.sort(key=lambda n: -(affinity(n, col) + rng.random() * 1.5))
-        for n, v in zip(rest, vals):
-            E[n - 1].v[i] = v
+            for c in ck.BONUSES:
+                (required if c in cols else forbidden).add((n, B[c]))
+                required.discard((n, B[c])) if c not in cols else forbidden.discard((n, B[c]))
+        for n in free:
+            if affinity(n, "BMEDYCYNA") == 3 and n not in MED_SMALL:
+                required.add((n, B["BMEDYCYNA"]))
+            for ch in tags.get(n, ""):  # every column the entry's subject serves
+                if (n, B[TAGCOL[ch]]) not in forbidden:
+                    required.add((n, B[TAGCOL[ch]]))
+        for c in ck.BONUSES:  # no. 1030 carries its pinned bonuses only
+            if c not in [k for k, d in PINNED.items() if 1030 in d]:
+                forbidden.add((1030, B[c]))
+        prefer = {(n, B[TAGCOL[ch]]) for n in free for ch in tags.get(n, "")}
+        state = incidence(E, R, rng, free, idx, required, forbidden, prefer, 3 * steps)
+        cells = {c: [n for (n, i) in state if i == B[c] and n in free] for c in ck.BONUSES}
+
+        # 2. the values of each column
+        for col in ck.BONUSES:
+            if col == "BZLOTO":
+                continue
+            count, _, lo, med, hi, _ = prof[col]
+            i = B[col]
+            pinned = dict(PINNED.get(col, {}))
+            for n, cols in SMALLEST.items():
+                if col in cols:
+                    pinned[n] = cols[col]
+            if col == "BODKRYCIA":
+                pinned.update(ODKRYCIA)
+            for n, v in pinned.items():
+                E[n - 1].v[i] = v
+            fixed_vals = [E[n - 1].v[i] for n in range(FIRST, LAST + 1)
+                          if E[n - 1].v[i] and (n in given or n in pinned)]
+            rest = [n for n in cells[col] if n not in pinned]
+            if col == "BMEDYCYNA":
+                large = [n for n in rest if affinity(n, col) == 3 and n not in MED_SMALL]
+                for n in large:
+                    E[n - 1].v[i] = rng.choice(MED_LARGE)
+                E[large[0] - 1].v[i] = 2.2
+                fixed_vals += [E[n - 1].v[i] for n in large]
+                rest = [n for n in rest if n not in large]
+                hi = 1.1
+            # values below, at and above the median, so that the median lands on it
+            n_all = len(fixed_vals) + len(rest)
+            below_fixed = sum(1 for v in fixed_vals if v < med)
+            at_fixed = sum(1 for v in fixed_vals if v == med)
+            half = (n_all - 1) // 2 if col != "BMEDYCYNA" else 65
+            want_below = max(0, half - 1 - below_fixed)
+            want_at = max(0, 3 - at_fixed) if n_all > 10 else max(0, 2 - at_fixed)
+            vals = [lo] if lo not in fixed_vals else []
+            vals += [med] * want_at
+            while len(vals) < want_below + want_at + (0 if lo in fixed_vals else 1) - 0:
+                vals.append(rng.choice(LOW_PALETTE[col]))
+            while len(vals) < len(rest):
+                v = rng.choice(HIGH_PALETTE[col])
+                vals.append(min(v, hi) if col != "BMEDYCYNA" else min(v, 1.1))
+            vals = vals[:len(rest)]
+            vals.sort(reverse=True)
+            rest.sort(key=lambda n: -(affinity(n, col) + rng.random() * 0.5))
+            for n, v in zip(rest, vals):
+                E[n - 1].v[i] = v
 
     # 3. swaps within a column settle the sums and the value counts
     locked = {(n, B[c]) for c, d in PINNED.items() for n in d} | \
@@ -425,7 +435,7 @@ def fit_bonuses(args):
                 continue
             top = max(range(11), key=lambda k: e.v[8 + k])
             if ck.BONUSES[top] not in [TAGCOL[ch] for ch in t]:
-                s += 0.02
+                s += soft_weight
         return s
 
     for attempt in range(6):
@@ -441,10 +451,122 @@ def fit_bonuses(args):
     return 0 if not rep.diffs else 1
 
 
+BIG_STEPS = [889, 928, 943, 1013, 1029, 887, 901, 1047]
+LESSER_STEPS = [1023, 1039, 977, 954, 986, 927]
+
+
+def big_steps(args):
+    """Gives each great step the KUIW of a dearer entry nearby, where the profile still holds."""
+    R = next(r for r in ck.RANGES if r["nos"] == (FIRST, LAST))
+    E = ck.read(fi.TSV)
+
+    def ok():
+        rep = ck.Report()
+        ck.check_kuiw(rep, E, R)
+        return not rep.diffs
+    fixed = set(R["telling"]) | set(R["fixed_costs"]) | set(FIXED)
+    for t in BIG_STEPS:
+        dearer = sorted((n for n in range(FIRST, LAST) if n not in fixed and n not in BIG_STEPS
+                         and E[n - 1].v[0] > E[t - 1].v[0]), key=lambda n: -E[n - 1].v[0])
+        dearer = [n for n in dearer if n in LESSER_STEPS] + \
+                 [n for n in dearer if n not in LESSER_STEPS and E[n - 1].main == E[t - 1].main]
+        for n in dearer:
+            E[t - 1].v[0], E[n - 1].v[0] = E[n - 1].v[0], E[t - 1].v[0]
+            if ok():
+                print(f"no. {t} takes the KUIW of no. {n}")
+                break
+            E[t - 1].v[0], E[n - 1].v[0] = E[n - 1].v[0], E[t - 1].v[0]
+    fi.write_tsv(E)
+    return 0
+
+
+def polish(args):
+    """Swaps bonuses where an entry's largest bonus lies outside the columns its subject serves:
+    first one value for another in the same column, then two columns of the entry with each
+    other and, to keep the columns as they were, the same two of another entry."""
+    R = next(r for r in ck.RANGES if r["nos"] == (FIRST, LAST))
+    E = ck.read(fi.TSV)
+    names = fi.read_names()
+    tags = {n: names[n][1] for n in range(FIRST, LAST + 1) if n in names}
+    given = set(R["telling"])
+    locked = {(n, B[c]) for c, d in PINNED.items() for n in d} | \
+             {(n, B[c]) for n, d in SMALLEST.items() for c in d} | \
+             {(n, B["BODKRYCIA"]) for n in ODKRYCIA}
+    served = {n: [B[TAGCOL[ch]] for ch in t] for n, t in tags.items()}
+
+    def ok():
+        rep = ck.Report()
+        ck.check_bonuses(rep, E, R)
+        return not rep.diffs
+
+    def astray(n):
+        if n in given or not served.get(n):
+            return 0
+        v = E[n - 1].v
+        return 0 if max(range(8, 19), key=lambda k: v[k]) in served[n] else 1
+
+    def total():
+        return sum(astray(n) for n in range(FIRST, LAST + 1))
+
+    def swap(a, i, b, j):
+        E[a - 1].v[i], E[b - 1].v[j] = E[b - 1].v[j], E[a - 1].v[i]
+
+    others = [m for m in range(FIRST, LAST + 1) if m not in given]
+    for _ in range(3):
+        for n in others:
+            if not astray(n):
+                continue
+            v = E[n - 1].v
+            top = max(range(8, 19), key=lambda k: v[k])
+            moves = [(i, m) for i in served[n] if v[i] and (n, i) not in locked
+                     for m in others if (m, i) not in locked and E[m - 1].v[i] > v[i]]
+            if (n, top) not in locked:
+                moves += [(top, m) for m in others if (m, top) not in locked
+                          and 0 < E[m - 1].v[top] < v[top]]
+            moves.sort(key=lambda x: -abs(E[x[1] - 1].v[x[0]] - v[x[0]]))
+            before = total()
+            for i, m in moves:
+                if i == B["BMEDYCYNA"] and (v[i] > 1.1) != (E[m - 1].v[i] > 1.1):
+                    continue
+                swap(n, i, m, i)
+                if total() < before and ok():
+                    break
+                swap(n, i, m, i)
+    for n in others:
+        if not astray(n):
+            continue
+        v = E[n - 1].v
+        c = max(range(8, 19), key=lambda k: v[k])
+        for t in served[n]:
+            if not v[t] or {(n, t), (n, c)} & locked or B["BMEDYCYNA"] in (t, c):
+                continue
+            before = total()
+            swap(n, t, n, c)
+            best = None
+            for x in others:
+                w = E[x - 1].v
+                if x == n or not w[t] or not w[c] or {(x, t), (x, c)} & locked:
+                    continue
+                if (w[t] > w[c]) == (v[c] > v[t]):
+                    continue
+                swap(x, t, x, c)
+                if ok() and total() < before and (best is None or total() < best[0]):
+                    best = (total(), x)
+                swap(x, t, x, c)
+            if best:
+                swap(best[1], t, best[1], c)
+                break
+            swap(n, t, n, c)
+    print(f"entries whose largest bonus lies astray: {total()}")
+    fi.write_tsv(E)
+    return 0
+
+
 def main():
     args = sys.argv[1:]
     what = args[0] if args and not args[0].startswith("--") else "kuiw"
-    return fit_kuiw(args) if what == "kuiw" else fit_bonuses(args)
+    return {"kuiw": fit_kuiw, "bonuses": fit_bonuses, "bigsteps": big_steps,
+            "polish": polish}[what](args)
 
 
 if __name__ == "__main__":

@@ -65,6 +65,8 @@ def kuiw_6(ck):
         rep.eq("entries costing 5000", sorted(n for n, k in ks.items() if k == 5000),
                [950, 991, 1030, 1065])
         rep.eq("entries costing more than 5000", sorted(n for n, k in ks.items() if k > 5000), [1067])
+        rep.eq("entries before no. 880 costing more than 5000",
+               [e.nr for e in allents[:FIRST - 1] if e.v[0] > 5000], [])
         for n in (950, 991, 1030, 1065):
             near = (ks[n - 1], ks[n + 1])
             rep.eq(f"neighbours of the peak no. {n} within 2000 to 3200",
@@ -259,6 +261,10 @@ def profile(ck):
         # cells the fitting keeps as stated (read by tools/fit_inventions.py)
         fixed_costs=sorted(COST_ROWS),
         kuiw_bounds={904: (1500, 1500), 905: (430, 430), 906: (2100, 2100)},
-        extra_names=[names_6(ck)], extra_kuiw=[kuiw_6(ck)], extra_costs=[costs_6(ck)],
-        extra_bonuses=[bonuses_6(ck)],
+        extra_names=[names_6(ck)],
+        # the era row 806-957 begins in the range before and is checked here once it is written
+        extra_kuiw=[kuiw_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "kuiw")],
+        extra_costs=[costs_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "costs")],
+        extra_bonuses=[bonuses_6(ck),
+                       lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "bonuses")],
     )

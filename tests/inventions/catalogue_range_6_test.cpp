@@ -10,7 +10,9 @@
 
 #include "console/cp852.h"
 #include "inventions/invention_catalogue.h"
+#include "inventions/invention_window.h"
 #include "shell/game_state.h"
+#include "tests/inventions/invention_screen.h"
 
 namespace {
 
@@ -190,4 +192,72 @@ TEST_F(CatalogueLastRange, ExplorersBonusAndMainEntriesWithoutScience) {
     }
     EXPECT_EQ(explorers, (std::vector<int>{884, 950, 991, 1001, 1066}));
     EXPECT_EQ(mainsWithoutScience, (std::vector<int>{914, 916, 948}));
+}
+
+namespace {
+
+// The balances, in the order of the costs, each at the cost of the entry.
+void balancesAt(DANEGRACZA& g, const Costs& c) {
+    g.NAUKA = c[0];
+    g.ZLOTO = c[1];
+    g.WOJSKO = c[2];
+    g.RELIGIA = c[3];
+    g.KULTURA = c[4];
+    g.ROZWOJ = c[5];
+    g.ODKRYCIA = c[6];
+    g.FILOZOFIA = c[7];
+}
+double& balance(DANEGRACZA& g, int k) {
+    double* const b[8] = {&g.NAUKA, &g.ZLOTO, &g.WOJSKO, &g.RELIGIA, &g.KULTURA, &g.ROZWOJ, &g.ODKRYCIA, &g.FILOZOFIA};
+    return *b[k];
+}
+
+class LastRangePurchase : public InventionScreenTest {};
+
+}  // namespace
+
+TEST_F(CatalogueLastRange, ShortInAnyOneCostedBalanceIsShortForTheDearestEntries) {
+    for (WORD n : {WORD(950), WORD(1065), WORD(1067)}) {
+        DAJWYNALAZEK(n);
+        const Costs c = costsOf(JEDENWYNALAZEK);
+        DANEGRACZA& g = GRACZ[1];
+        balancesAt(g, c);
+        EXPECT_FALSE(someBalanceBelowCost(g, JEDENWYNALAZEK)) << n;  // exactly enough
+        for (int k = 0; k < 8; ++k) {
+            if (c[k] == 0) continue;
+            balancesAt(g, c);
+            for (int j = 0; j < 8; ++j)
+                if (j != k) balance(g, j) = 1e9;  // however rich in the others
+            balance(g, k) = c[k] - 0.5;
+            EXPECT_TRUE(someBalanceBelowCost(g, JEDENWYNALAZEK)) << n << " column " << k;
+        }
+    }
+}
+
+TEST_F(LastRangePurchase, BuyingTheMainEntriesCountsUpToTheLast) {
+    DANEGRACZA& g = GRACZ[1];
+    g.OSTWYNALAZEK = 956;
+    g.WYNALAZEKGLOWNY = 249;
+    for (int k = 0; k < 8; ++k) balance(g, k) = 1e6;
+    // nos. 957 and 958 open the window in turn
+    EXPECT_TRUE(visit({"1", ""}));
+    EXPECT_EQ(g.OSTWYNALAZEK, 957);
+    EXPECT_EQ(g.WYNALAZEKGLOWNY, ERASJ);
+    EXPECT_TRUE(visit({"1", ""}));
+    EXPECT_EQ(g.OSTWYNALAZEK, 958);
+    EXPECT_EQ(g.WYNALAZEKGLOWNY, 251);
+
+    g.OSTWYNALAZEK = 1058;
+    g.WYNALAZEKGLOWNY = 287;
+    g.FIRSTTIMEW = 0;
+    EXPECT_TRUE(visit({"7", ""}));  // no. 1065
+    EXPECT_EQ(g.OSTWYNALAZEK, 1065);
+    EXPECT_EQ(g.WYNALAZEKGLOWNY, 288);
+    EXPECT_NEAR(g.ZLOTO, 1e6 - 9999, 1e-6);
+    const double nauka = g.NAUKA;
+    EXPECT_TRUE(visit({"2", ""}));  // no. 1067, the last
+    EXPECT_EQ(g.OSTWYNALAZEK, 1067);
+    EXPECT_EQ(g.WYNALAZEKGLOWNY, 289);
+    EXPECT_NEAR(g.NAUKA, nauka - 9999, 1e-6);
+    EXPECT_NEAR(g.ZLOTO, 1e6 - 2 * 9999, 1e-6);
 }

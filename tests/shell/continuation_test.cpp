@@ -43,6 +43,7 @@ class Continuation : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         seen.clear();
         yearsCalled = 0;
         endInTurn = 0;

@@ -73,6 +73,7 @@ class EventReportPrintout : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         setWindow(1, 1, 80, 50);
     }
     ScriptedConsole con;

@@ -11,7 +11,10 @@ namespace {
 
 class NewGameSetup : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    void SetUp() override {
+        resetGameState();
+        screen().reset();
+    }
     void answer(std::initializer_list<std::string_view> utf8Lines) {
         for (std::string_view l : utf8Lines) console.pushLine(cp852::fromUtf8(l));
     }

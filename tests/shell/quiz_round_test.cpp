@@ -12,6 +12,7 @@ class QuizRound : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         LICZBAGRACZY = 2;
         GRACZ[1].IMIE = "Ala";
         GRACZ[2].IMIE = "Ola";

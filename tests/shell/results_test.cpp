@@ -2,6 +2,10 @@
 // farewell.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/game_texts.h"
 #include "data/quotations.h"
 #include "shell/game_state.h"
@@ -110,69 +114,6 @@ TEST(Results, ForgottenListOnlyAfterAFullGameWithTheSwitchOn) {
     }
 }
 
-TEST(Results, NoGreatPickShowsBrak) {
-    GameScript g;
-    twoPlayers(3);
-    bool brak = false;
-    g.enter().step([&](GameScript& s) {
-        brak = s.row(4) == " brak" || s.screenShows(" brak");
-        s.pushLine("");
-    });
-    linesReadByResults(g);
-    EXPECT_TRUE(brak);
-}
-
-TEST(Results, ScoresAndAveragesOnScreen) {
-    GameScript g;
-    twoPlayers(2);
-    GRACZ[1].PUNKTY = 1234;
-    GRACZ[2].IRAZYZACZYNAL = 3;
-    THEBEST = 9000;
-    THEWORST = 10;
-    BEST[1] = "Pierwszy";
-    std::vector<std::string> scores, best, worst;
-    int colourAla = 0, colourOla = 0;
-    g.step([&](GameScript& s) {
-        colourAla = s.cell(3, 4).attr & 0x0F;
-        colourOla = s.cell(3, 5).attr & 0x0F;
-        scores = s.screenRows();
-        s.pushLine("");
-    });
-    g.enter(1).snapshot(best).enter().snapshot(worst).thenEnterForever();
-    scriptRandomOutputs({outputFor(10, 0)});
-    PKONIEC();
-    EXPECT_EQ(scores[1], "  Wyniki :");
-    EXPECT_EQ(scores[3], "  Ala : 1234");
-    EXPECT_EQ(scores[4], "  Ola : 0");
-    EXPECT_EQ(scores[7], "  Ile razy zaczynali rundę gracze :");
-    EXPECT_EQ(scores[9], "  Ola : 3");
-    EXPECT_EQ(colourAla, 1);
-    EXPECT_EQ(colourOla, 2);
-    auto has = [](const std::vector<std::string>& rows, const std::string& text) {
-        return std::find(rows.begin(), rows.end(), text) != rows.end();
-    };
-    EXPECT_TRUE(has(best, "  Najlepsza średnia 9 wylosowanych postaci : 1000.00000"));
-    EXPECT_TRUE(has(best, "  1> Pierwszy"));
-    EXPECT_TRUE(has(worst, "  Najgorsza średnia 9 wylosowanych postaci : 1.11111"));
-}
-
-TEST(Results, WorldStatisticsOfCategory9) {
-    GameScript g;
-    twoPlayers(9);
-    IC = '3';  // abandoned: no offer to go on
-    GRANICASWIATA = 2719;
-    GRACZ[1].OBSZAR = 100;
-    GRACZ[2].OBSZAR = 0;
-    NRRAPORTU = 42;
-    linesReadByResults(g);
-    EXPECT_TRUE(g.screenShows("  Wszyscy : 100.000 %"));
-    EXPECT_TRUE(g.screenShows(" Ala : 3.678 %"));
-    EXPECT_TRUE(g.screenShows(" Ola : 0 %"));
-    EXPECT_TRUE(g.screenShows(" Ilość raportów : 42"));
-    EXPECT_FALSE(g.screenShows("Czy chcesz zapisać"));  // no k pressed
-    EXPECT_FALSE(g.screenShows("kontynułować"));
-}
-
 TEST(Results, SaveOfferAsksAgainUntilYesOrNo) {
     GameScript g;
     twoPlayers(9);
@@ -237,6 +178,327 @@ TEST(Farewell, TenEndings) {
             EXPECT_TRUE(g.screenShows("  naciśnij Enter...")) << draw;
         }
         EXPECT_TRUE(g.allStepsUsed());
+    }
+}
+
+// ---- The pages of the results, as the players see them at each line read ----
+
+namespace pages {
+
+struct ShownRow {
+    std::string text;  // UTF-8
+    int colour;        // text colour of its characters; -1 where the row holds none
+};
+
+struct Page {
+    std::vector<ShownRow> rows;  // screen rows 1..50
+    std::string answer;          // the line typed at this read
+    bool checked;                // false: a read of another screen (the save's slot list)
+};
+
+// The results write line after line into the whole screen and scroll in it; this follows
+// what stands on screen at each read.
+class ExpectedPages {
+public:
+    explicit ExpectedPages(int colour) : colour_(colour) {}
+    void colour(int c) { colour_ = c; }
+    int colour() const { return colour_; }
+    void line(const std::string& utf8) { written_.push_back({utf8, utf8.empty() ? -1 : colour_}); }
+    void empty(int count = 1) {
+        for (int k = 0; k < count; ++k) line("");
+    }
+    void read(const std::string& answer = "") {
+        pages_.push_back({shown(), answer, true});
+        line(answer);
+    }
+    void readElsewhere(const std::string& answer) { pages_.push_back({{}, answer, false}); }
+    void clear() { written_.clear(); }
+    const std::vector<Page>& pages() const { return pages_; }
+
+private:
+    std::vector<ShownRow> shown() const {
+        // The cursor waits on the row after the last line; once it would pass row 50 the
+        // screen has scrolled and row 50 is that empty cursor row.
+        const std::size_t n = written_.size();
+        const std::size_t first = n + 1 > 50 ? n + 1 - 50 : 0;
+        std::vector<ShownRow> rows;
+        for (std::size_t k = first; k < n; ++k) rows.push_back(written_[k]);
+        while (rows.size() < 50) rows.push_back({"", -1});
+        return rows;
+    }
+    int colour_;
+    std::vector<ShownRow> written_;
+    std::vector<Page> pages_;
+};
+
+std::string withoutTrailingBlanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The first difference between the screen and the expected page, or "" when they agree.
+std::string differenceFrom(const Page& page) {
+    for (int y = 1; y <= 50; ++y) {
+        const ShownRow& want = page.rows[y - 1];
+        const std::string shownText = screen().rowUtf8(y);
+        if (shownText != withoutTrailingBlanks(want.text))
+            return "row " + std::to_string(y) + ": \"" + shownText + "\", expected \"" + want.text + "\"";
+        for (int x = 1; x <= 80; ++x) {
+            const Cell& c = screen().at(x, y);
+            if (((c.attr >> 4) & 7) != 0) return "row " + std::to_string(y) + ": background not black";
+            if (c.ch != ' ' && want.colour >= 0 && (c.attr & 15) != want.colour)
+                return "row " + std::to_string(y) + " column " + std::to_string(x) + ": colour " +
+                       std::to_string(c.attr & 15) + ", expected " + std::to_string(want.colour);
+        }
+    }
+    return "";
+}
+
+struct Person {
+    WORD number;
+    std::string name;  // UTF-8
+};
+
+// The persons of the roster, in roster order: those whose value in the given field is above 500,
+// and those whose value is 1..500.
+void rosterByValue(WORD SLAWA::*field, std::vector<Person>& great, std::vector<Person>& lesser) {
+    for (WORD k = 1; k <= 1322; ++k) {
+        SLAWA s{};
+        if (!PRZYPISZDANE(k, s)) continue;
+        Person p{k, cp852::toUtf8(s.NAZWA.view())};
+        if (s.*field > 500) great.push_back(p);
+        else if (s.*field > 0) lesser.push_back(p);
+    }
+}
+
+struct Player {
+    const char* name;
+    LONGWORD points;
+    WORD started, great;
+    LONGWORD area;
+    const char* areaShown;  // percentage of the world, category 9
+};
+
+struct Case {
+    const char* title;
+    BYTE category;
+    const char* categoryName;
+    std::vector<Player> players;
+    WORD rounds, round;
+    BYTE forgottenOn;
+    char ic;
+    BYTE savePossible;
+    int takenGreat;   // this many great persons of the category taken, in turn by the players
+    int drawnMarked;  // of the great persons left, every this-th drawn and not taken (0: none)
+    WORD regions;
+    const char* regionsShown;
+    LONGWORD reports;
+    std::vector<std::string> saveAnswers;  // at the save offer; after "t" the slot list gets "0"
+    WORD best;
+    const char* bestShown;  // the best nine's average
+};
+
+}  // namespace pages
+
+TEST(ResultsPages, EveryLineReadShowsItsPageInItsColours) {
+    using namespace pages;
+    const std::vector<Case> cases = {
+        {"category 2, every round played",
+         2, "Uczeni i wynalazcy",
+         {{"Ala", 12345, 3, 19, 0, ""}, {"Ola", 678, 2, 18, 0, ""}},
+         30, 30, 1, '1', 0, 37, 3, 0, "", 0, {}, 4100, "455.55556"},
+        {"category 9, every round played, no going on",
+         9, "Velkar Świata",
+         {{"Ala", 5000, 4, 1, 40, "1.471"}, {"Ola", 4000, 3, 1, 0, ""}, {"Komputer", 3000, 3, 1, 7, "0.257"}},
+         30, 30, 0, '1', 0, 3, 0, 100, "3.678", 12, {}, 9000, "1000.00000"},
+        {"category 9, ended with k and saved",
+         9, "Velkar Świata",
+         {{"Ala", 10, 1, 0, 1500, "55.167"}, {"Ola", 20, 1, 0, 1219, "44.833"}},
+         30, 4, 1, '3', 1, 0, 0, 2719, "100.000", 3, {"x", "t"}, 4100, "455.55556"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameScript g;
+        resetGameState();
+        LICZBAGRACZY = static_cast<BYTE>(c.players.size());
+        for (std::size_t k = 0; k < c.players.size(); ++k) {
+            DANEGRACZA& p = GRACZ[k + 1];
+            p.IMIE = cp852::fromUtf8(c.players[k].name);
+            p.PUNKTY = c.players[k].points;
+            p.IRAZYZACZYNAL = c.players[k].started;
+            p.ITRAFILWIELKICH = c.players[k].great;
+            p.OBSZAR = c.players[k].area;
+        }
+        GRACZ[3].CCK = 2;
+        KATEGORIA = c.category;
+        KATEGORIANAZWA = cp852::fromUtf8(c.categoryName);
+        MAXTUR = c.rounds;
+        RUNDA = c.round;
+        DACZAPOMNIANYCH = c.forgottenOn;
+        IC = c.ic;
+        SAVEMOZLIWY = c.savePossible;
+        GRANICASWIATA = c.regions;
+        NRRAPORTU = c.reports;
+        THEBEST = c.best;
+        THEWORST = 10;
+        for (int k = 1; k <= 9; ++k) {
+            BEST[k] = "Najlepszy " + std::to_string(k);
+            WORST[k] = "Najgorszy " + std::to_string(k);
+        }
+
+        std::vector<Person> great, lesser;
+        rosterByValue(c.category == 9 ? &SLAWA::RANGA : &SLAWA::UIW, great, lesser);
+        ASSERT_GT(great.size(), static_cast<std::size_t>(c.takenGreat) + 40);
+        ASSERT_GE(lesser.size(), 2u);
+        const int playerCount = static_cast<int>(c.players.size());
+        std::vector<std::pair<Person, int>> taken;  // in roster order, with the taker
+        for (int k = 0; k < c.takenGreat; ++k) {
+            const int taker = playerCount - k % playerCount;
+            JUZBYLI[great[k].number] = static_cast<BYTE>(taker);
+            taken.push_back({great[k], taker});
+        }
+        std::vector<Person> forgotten(great.begin() + c.takenGreat, great.end());
+        for (std::size_t k = 0; c.drawnMarked > 0 && k < forgotten.size(); k += c.drawnMarked)
+            JUZBYLI[forgotten[k].number] = 10;
+        // Neither list shows these: persons not great in the category, a number without a person.
+        JUZBYLI[lesser[0].number] = 1;
+        JUZBYLI[lesser[1].number] = 10;
+        JUZBYLI[1185] = 2;
+
+        // What the players should see, step by step.
+        ExpectedPages e(11);  // the results keep the colour they are called in until they set one
+        e.empty();
+        e.line("  Wyniki :");
+        e.empty();
+        for (int n = 1; n <= playerCount; ++n) {
+            const Player& p = c.players[n - 1];
+            e.colour(n);
+            e.line(std::string("  ") + p.name + " : " + std::to_string(p.points) + "  ");
+        }
+        e.empty(2);
+        e.colour(8);
+        e.line("  Ile razy zaczynali rundę gracze :");
+        for (int n = 1; n <= playerCount; ++n) {
+            e.colour(n);
+            e.line(std::string("  ") + c.players[n - 1].name + " : " + std::to_string(c.players[n - 1].started));
+        }
+        e.empty(2);
+        e.colour(8);
+        e.line("  Ilość trafionych wybitnych postaci w kategorii :");
+        int greatSum = 0;
+        for (int n = 1; n <= playerCount; ++n) {
+            e.colour(n);
+            e.line(std::string("  ") + c.players[n - 1].name + " : " + std::to_string(c.players[n - 1].great));
+            greatSum += c.players[n - 1].great;
+        }
+        e.empty(2);
+        e.colour(7);
+        e.line(" naciśnij Enter");
+        e.read();
+
+        e.line(std::string(" najlepsi trafieni w kategorii \"") + c.categoryName + "\" :");
+        e.empty();
+        if (greatSum == 0) {
+            e.empty();
+            e.line(" brak");
+        }
+        int listed = 1;
+        for (const auto& [person, taker] : taken) {
+            e.colour(taker);
+            e.line(" " + std::to_string(listed) + "> " + person.name);
+            ++listed;
+            if (listed % 36 == 0) {
+                e.empty();
+                e.line(" naciśnij Enter...");
+                e.read();
+            }
+        }
+        e.empty();
+        e.line("  Naciśnij Enter");
+        e.read();
+
+        e.empty(2);
+        e.line(std::string("  Najlepsza średnia 9 wylosowanych postaci : ") + c.bestShown);
+        e.empty();
+        for (int k = 1; k <= 9; ++k) e.line("  " + std::to_string(k) + "> Najlepszy " + std::to_string(k));
+        e.empty(2);
+        e.line(" Naciśnij Enter");
+        e.read();
+        e.empty(2);
+        e.line("  Najgorsza średnia 9 wylosowanych postaci : 1.11111");
+        e.empty();
+        for (int k = 1; k <= 9; ++k) e.line("  " + std::to_string(k) + "> Najgorszy " + std::to_string(k));
+        e.empty(2);
+        e.line(" Naciśnij Enter");
+        e.read();
+
+        if (c.forgottenOn == 1 && c.round == c.rounds) {
+            e.colour(8);
+            e.empty();
+            e.line(std::string(" zapomnieni,nie wybrani w kategorii \"") + c.categoryName + "\" :");
+            e.empty();
+            for (std::size_t k = 0; k < forgotten.size(); ++k) {
+                e.line(" " + std::to_string(k + 1) + "> " + forgotten[k].name);
+                if ((k + 1) % 36 == 0) {
+                    e.empty();
+                    e.line("  naciśnij Enter...");
+                    e.read();
+                }
+            }
+        }
+        if (c.category == 9) {
+            if (c.ic != '3') {
+                e.empty();
+                e.line("  Wszystkie postacie wybrane...");
+                e.line("  Czy chcesz kontynułować grę ?  (T/N)");
+                e.empty();
+                e.line("  (Jeśli chcesz zapisać stan gry wybierz >t<");
+                e.line("   a następnie zakończ ew.grę przez >k<.)");
+                e.read("n");
+            }
+            e.empty(2);
+            e.line(" Procent odkrytego Świata : ");
+            e.line(std::string("  Wszyscy : ") + c.regionsShown + " %");
+            e.empty();
+            e.line(" Procent posiadanego terytorium :");
+            for (const Player& p : c.players)
+                e.line(std::string(" ") + p.name + " : " + (p.area > 0 ? p.areaShown : "0") + " %");
+            e.empty();
+            e.line(" Ilość raportów : " + std::to_string(c.reports));
+            if (c.savePossible == 1) {
+                for (const std::string& answer : c.saveAnswers) {
+                    e.empty();
+                    e.line(" Czy chcesz zapisać grę ? (t/n)");
+                    e.read(answer);
+                }
+                e.readElsewhere("0");  // the slot list: no slot, nothing written
+                e.clear();
+                e.colour(9);
+            }
+        }
+        e.empty(2);
+        e.line(" Naciśnij Enter...");  // the farewell's draw 0
+        e.read();
+
+        int readNumber = 0;
+        for (const Page& page : e.pages()) {
+            g.step([&page, &readNumber](GameScript& s) {
+                ++readNumber;
+                if (page.checked) {
+                    const std::string difference = differenceFrom(page);
+                    EXPECT_EQ(difference, "") << "at read " << readNumber << "\n" << screen().dump();
+                }
+                s.pushLine(page.answer);
+            });
+        }
+        textColor(11);
+        scriptRandomOutputs({outputFor(10, 0)});
+        startDrawLog();
+        EXPECT_NO_THROW(PKONIEC());
+        EXPECT_EQ(takeDrawLog(), (std::vector<DrawRecord>{{DrawRecord::Below32, 10}}));
+        EXPECT_TRUE(g.allStepsUsed()) << readNumber << " of " << e.pages().size() << " reads";
+        EXPECT_EQ(g.pendingKeys(), 0u);
+        EXPECT_EQ(IC, '3');
     }
 }
 

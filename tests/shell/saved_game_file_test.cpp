@@ -203,6 +203,27 @@ TEST_F(SavedGameFile, MissingShortAndZeroFilesRestoreNothing) {
     EXPECT_TRUE(stateEquals(stateBefore));
 }
 
+// A refused load is read where the record is kept between saves: the unused fields of the last
+// good load still go into the next save, and so does nothing of the refused file.
+TEST_F(SavedGameFile, ARefusedLoadLeavesTheNextSaveAsItWouldHaveBeen) {
+    int error = 0;
+    ASSERT_TRUE(saveToSlot(1, error));
+    Bytes f = fileBytes("zapis1.dat");
+    for (std::size_t off : {256u, 262u, 300u, 5744u, 5751u}) f[off] = 0x5A;  // DBOOLEAN, DBYTE, DWORD, MAGWEGIEL
+    writeBytes("zapis1.dat", f.data(), f.size());
+    ASSERT_EQ(loadFromSlot(1, error), LoadFailure::None);
+
+    Bytes refused(9817080, 0x33);
+    writeBytes("zapis6.dat", refused.data(), refused.size());
+    EXPECT_EQ(loadFromSlot(6, error), LoadFailure::Unsound);
+    Bytes shortFile(9817079, 0x44);
+    writeBytes("zapis7.dat", shortFile.data(), shortFile.size());
+    EXPECT_EQ(loadFromSlot(7, error), LoadFailure::Short);
+
+    ASSERT_TRUE(saveToSlot(2, error));
+    EXPECT_TRUE(fileBytes("zapis2.dat") == f);
+}
+
 TEST_F(SavedGameFile, LongerFileLoadsItsFirstRecord) {
     int error = 0;
     ASSERT_TRUE(saveToSlot(1, error));

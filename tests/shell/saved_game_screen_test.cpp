@@ -24,7 +24,10 @@ namespace fs = std::filesystem;
 
 class SavedGameScreens : public ::testing::Test {
 protected:
-    void SetUp() override { setUpSampleGame(); }
+    void SetUp() override {
+        setUpSampleGame();
+        screen().reset();
+    }
     ScopedTempDir dir;
     ScriptedConsole con;
 };

@@ -15,6 +15,7 @@ class ScreenHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         KATEGORIANAZWA = "Uczeni i wynalazcy";
         RUNDA = 7;
         MAXTUR = 30;

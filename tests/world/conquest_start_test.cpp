@@ -16,7 +16,10 @@ namespace {
 
 class ConquestStart : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    void SetUp() override {
+        resetGameState();
+        screen().reset();
+    }
     void TearDown() override { resetGameState(); }
     ScriptedConsole console;
 };

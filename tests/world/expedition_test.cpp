@@ -35,6 +35,7 @@ class Expedition : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         LICZBAGRACZY = 3;
         GRANICASWIATA = 3;
         ROKSTR = "5"_cp;
@@ -76,6 +77,7 @@ TEST_F(Expedition, TooFewPointsOrAFullWorldDoNothing) {
         WORD regions;
     };
     for (const Case& c : {Case{3.0, 3}, Case{2.9, 3}, Case{0.0, 3}, Case{10.0, 2719}}) {
+        SetUp();
         GRACZ[2].ODKRYCIA = c.points;
         GRANICASWIATA = c.regions;
         III = 7;

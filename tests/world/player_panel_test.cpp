@@ -15,6 +15,7 @@ class PlayerPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         LICZBAGRACZY = 3;
         I = 2;
         GRACZ[1].IMIE = "Ala"_cp;

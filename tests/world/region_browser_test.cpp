@@ -25,6 +25,7 @@ class RegionBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         built.clear();
         LICZBAGRACZY = 2;
         I = 1;
@@ -269,8 +270,9 @@ TEST_F(RegionBrowser, EnterKeepsThePanelAndOtherKeysRedrawItInPlace) {
 }
 
 TEST_F(RegionBrowser, QuitClearsThePanelInThePlayersColour) {
-    makeWorld(100);
     for (const std::string& quit : std::vector<std::string>{"q", "Q", std::string(1, '\0') + "Q"}) {
+        SetUp();
+        makeWorld(100);
         pushKeys(">>" + quit);
         browseRegions(fakeBuild);
         for (int y = 35; y <= 50; ++y) EXPECT_EQ(con.row(y), "") << y;

@@ -510,6 +510,82 @@ TEST_F(RegionCreation, DepositHitsAndTheirReserves) {
     EXPECT_EQ(MAPA[5].ZASROPY, 500.0);
 }
 
+// Each mineral deposit: its own draw below 50 hits within its range and then draws its reserve.
+TEST_F(RegionCreation, EveryDepositHitsWithinItsRangeAndDrawsItsReserve) {
+    struct Deposit {
+        int bonus;
+        double DANEPOLA::*reserve;
+        std::uint32_t hitLow, hitHigh;  // of the draw below 50
+        std::uint32_t bound;            // of the reserve draw
+        bool twoDraws;                  // the reserve is the sum of two draws
+    };
+    // In the order they are drawn: oil and gas everywhere, the rest off the ice sheet.
+    const Deposit deposits[] = {
+        {33, &DANEPOLA::ZASROPY, 0, 4, 25000, true},
+        {34, &DANEPOLA::ZASGAZU, 11, 15, 25000, true},
+        {35, &DANEPOLA::ZASWEGLA, 21, 27, 70000, false},
+        {36, &DANEPOLA::ZASZELAZA, 31, 37, 60000, false},
+        {37, &DANEPOLA::ZASMIEDZI, 0, 4, 50000, false},
+        {38, &DANEPOLA::ZASOLOWIU, 0, 4, 50000, false},
+        {39, &DANEPOLA::ZASCYNKU, 0, 4, 50000, false},
+        {40, &DANEPOLA::ZASCYNY, 0, 4, 50000, false},
+        {41, &DANEPOLA::ZASZLOTA, 0, 4, 50000, false},
+        {42, &DANEPOLA::ZASSREBRA, 0, 4, 50000, false},
+        {43, &DANEPOLA::ZASPLATYNY, 0, 4, 40000, false},
+        {44, &DANEPOLA::ZASKAMIENIE, 0, 3, 40000, false},
+        {45, &DANEPOLA::ZASMZZ, 0, 2, 40000, false},
+        {46, &DANEPOLA::ZASURANU, 0, 2, 40000, false},
+    };
+    constexpr std::uint32_t kMiss = 49;  // no deposit hits at 49
+    for (const Deposit& d : deposits) {
+        SCOPED_TRACE(d.bonus);
+        // The edges of the range hit (with the lowest and the highest reserve), the draws just
+        // outside it miss.
+        struct Probe {
+            std::uint32_t draw;
+            bool hit;
+            std::uint32_t reserveDraw;
+        };
+        std::vector<Probe> probes = {{d.hitLow, true, 0}, {d.hitHigh, true, d.bound - 1}, {d.hitHigh + 1, false, 0}};
+        if (d.hitLow > 0) probes.push_back({d.hitLow - 1, false, 0});
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(p.draw);
+            resetGameState();
+            // Depressions, extremely cold, far from the sea, no rivers, no rain, no groundwater:
+            // no forest and no natural bonus is drawn before the deposits.
+            setClimate(MAPA[5], 1, 1, 4, 1, 1, 1);
+            DrawScript s;
+            s.below(1000, 0).below(101, 0);   // area, inaccessible
+            s.below64(0, 120);                // forest: 0.12 of the area
+            s.below64(0, 4);                  // soil: a sixth of 21, halves to even
+            s.below(4, 0);                    // water
+            for (const Deposit& other : deposits) {
+                if (&other != &d) {
+                    s.below(50, kMiss);
+                    continue;
+                }
+                s.below(50, p.draw);
+                if (!p.hit) continue;
+                s.below(d.bound, p.reserveDraw);
+                if (d.twoDraws) s.below(d.bound, p.reserveDraw);
+            }
+            s.below(60, 59);  // wonders of nature: miss
+            s.below(20, 19);  // fur animals: miss
+            GRANICASWIATA = 5;
+            s.queue();
+            startDrawLog();
+            LOSUJSZCZEGOLYREGIONU();
+            EXPECT_TRUE(s.matchesDrawLog(takeDrawLog()));
+            EXPECT_TRUE(tookExactlyTheScriptedDraws(ScriptedConsole::kDefaultSeed));
+            seedRandom(ScriptedConsole::kDefaultSeed);
+            const double reserve = 500.0 + p.reserveDraw * (d.twoDraws ? 2.0 : 1.0);
+            EXPECT_EQ(bonusesOf(MAPA[5]), p.hit ? std::set<int>{d.bonus} : std::set<int>{});
+            for (const Deposit& other : deposits)
+                EXPECT_EQ(MAPA[5].*other.reserve, p.hit && &other == &d ? reserve : 0.0) << other.bonus;
+        }
+    }
+}
+
 TEST_F(RegionCreation, ScriptedWarmWetRegionTakesTheTropicalAndCropDrawsInOrder) {
     // Plains, warm, sea access, many rivers, much rain, medium groundwater: soil 290.
     setClimate(MAPA[5], 2, 5, 2, 6, 6, 5);

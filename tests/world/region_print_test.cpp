@@ -15,6 +15,7 @@ class RegionPrint : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         setWindow(1, 1, 80, 50);
         gotoXY(1, 1);
         GRANICASWIATA = 5;
@@ -74,26 +75,90 @@ TEST_F(RegionPrint, ARegionWithoutBonusesPrintsTheHeaderAndItsLineBreak) {
     EXPECT_EQ(cursorColumn(), 1);
 }
 
+// Every natural bonus in order, as the game names them; a deposit is followed by its reserve.
 TEST_F(RegionPrint, EveryBonusInOrderWrappingAtTheWindowEdge) {
+    struct Entry {
+        int k;
+        const char* text;
+        double DANEPOLA::*reserve;
+    };
+    const Entry entries[] = {
+        {1, " jagody,", nullptr},
+        {2, " grzyby,", nullptr},
+        {3, " kawa,", nullptr},
+        {4, " kakao,", nullptr},
+        {5, " banany,", nullptr},
+        {6, " cytrusy,", nullptr},
+        {7, " bawelna,", nullptr},
+        {8, " oliwki,", nullptr},
+        {9, " winogrona,", nullptr},
+        {10, " barwniki,", nullptr},
+        {11, " tyton,", nullptr},
+        {12, " trzcina cukrowa,", nullptr},
+        {13, " herbata,", nullptr},
+        {14, " przyprawy,", nullptr},
+        {15, " jedwabniki,", nullptr},
+        {16, " drzewa egzotyczne,", nullptr},
+        {17, " zwierzyna lowna,", nullptr},
+        {18, " kauczuk,", nullptr},
+        {19, " bursztyn,", nullptr},
+        {20, " foki/morsy,", nullptr},
+        {21, " ryby/owoce morza,", nullptr},
+        {22, " owce,", nullptr},
+        {23, " renifery,", nullptr},
+        {24, " lamy,", nullptr},
+        {25, " wielblady,", nullptr},
+        {26, " osly,", nullptr},
+        {27, " kozy,", nullptr},
+        {28, " konie,", nullptr},
+        {29, " slonie,", nullptr},
+        {30, " strusie,", nullptr},
+        {31, " bydlo,", nullptr},
+        {32, " swinie,", nullptr},
+        {33, " ropa : ", &DANEPOLA::ZASROPY},
+        {34, " gaz : ", &DANEPOLA::ZASGAZU},
+        {35, " wegiel : ", &DANEPOLA::ZASWEGLA},
+        {36, " zelazo : ", &DANEPOLA::ZASZELAZA},
+        {37, " miedz : ", &DANEPOLA::ZASMIEDZI},
+        {38, " olow : ", &DANEPOLA::ZASOLOWIU},
+        {39, " cynk : ", &DANEPOLA::ZASCYNKU},
+        {40, " cyna : ", &DANEPOLA::ZASCYNY},
+        {41, " zloto : ", &DANEPOLA::ZASZLOTA},
+        {42, " srebro : ", &DANEPOLA::ZASSREBRA},
+        {43, " platyna : ", &DANEPOLA::ZASPLATYNY},
+        {44, " kamienie szlachetne : ", &DANEPOLA::ZASKAMIENIE},
+        {45, " mineraly ziem rzadkich : ", &DANEPOLA::ZASMZZ},
+        {46, " uran : ", &DANEPOLA::ZASURANU},
+        {47, " cuda natury,", nullptr},
+        {48, " zwierzeta futerkowe,", nullptr},
+        {49, " kadzidla", nullptr},
+    };
     DANEPOLA& r = MAPA[5];
     std::string expected;
-    for (int k = 1; k <= 49; ++k) {
-        r.BONUSY[k] = 1;
-        expected += bonusText(k);
-        if (k >= kFirstDepositBonus && k <= kLastDepositBonus) {
-            r.*depositReserve(k) = 1000 + k;
-            expected += " " + std::to_string(1000 + k) + ".0,";  // width 7
+    int k = 0;
+    for (const Entry& e : entries) {
+        ASSERT_EQ(e.k, ++k);
+        r.BONUSY[e.k] = 1;
+        expected += e.text;
+        if (e.reserve != nullptr) {
+            // Each field its own reserve, so that a deposit showing another's reserve fails.
+            r.*e.reserve = 100.0 * e.k + 0.5;
+            expected += " " + std::to_string(100 * e.k) + ".5,";  // width 7, one decimal
         }
     }
-    EXPECT_EQ(bonusText(1), " jagody,");
-    EXPECT_EQ(bonusText(49), " kadzidla");
     WYPISZBONUSYPOLA(5, 0);
-    std::string shown;
-    for (int y = 2; shown.size() < expected.size(); ++y) shown += screen().textAt(1, y, 80);
-    EXPECT_EQ(shown.substr(0, expected.size()), expected);
+    EXPECT_EQ(console.row(1), " bonusy naturalne :");
+    // The list runs on from row 2 and wraps at column 80; the cursor stays after its end.
+    const int rows = static_cast<int>(expected.size() + 79) / 80;
+    expected.resize(static_cast<std::size_t>(rows) * 80, ' ');
+    for (int y = 0; y < rows; ++y)
+        EXPECT_EQ(screen().textAt(1, 2 + y, 80), expected.substr(static_cast<std::size_t>(y) * 80, 80)) << "row " << 2 + y;
+    EXPECT_EQ(console.row(2 + rows), "");
 }
 
 TEST(BonusTexts, EveryTextStartsWithABlankAndOnlyTheLastHasNoComma) {
+    EXPECT_TRUE(bonusText(0).empty());  // outside 1..49: no bonus
+    EXPECT_TRUE(bonusText(50).empty());
     for (int k = 1; k <= 49; ++k) {
         const std::string_view t = bonusText(k);
         ASSERT_FALSE(t.empty()) << k;

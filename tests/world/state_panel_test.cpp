@@ -14,6 +14,7 @@ class StatePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         LICZBAGRACZY = 2;
         I = 1;
         GRACZ[1].RACJEDLAPODDANYCH = 0.2;
@@ -55,6 +56,7 @@ constexpr const char* kLevelLines[7] = {
 
 TEST_F(StatePanelTest, MenuIgnoresOtherKeysAndLeavesOnQ) {
     for (const char* keys : {"q", "Q", "\x1b"}) {
+        SetUp();
         con.pushKeys("xa1\r");
         con.pushScan(59);
         con.pushKeys(keys);
@@ -67,7 +69,6 @@ TEST_F(StatePanelTest, MenuIgnoresOtherKeysAndLeavesOnQ) {
         EXPECT_EQ(con.row(34), "map row");
         EXPECT_EQ(background(1, 36), 1);
         EXPECT_EQ(screen().attribute() & 15, 7);
-        textColor(15);
     }
     EXPECT_EQ(GRACZ[1].RACJEDLAPODDANYCH, 0.2);
 }
@@ -114,8 +115,7 @@ TEST_F(StatePanelTest, OnlyTheFirstCharacterOfTheAnswerCounts) {
         {" 3", 0.2, false}, {"0", 0.2, false}, {"", 0.2, false},
     };
     for (const Case& c : cases) {
-        GRACZ[1].RACJEDLAPODDANYCH = 0.2;
-        setWindow(1, 35, 80, 50);
+        SetUp();
         con.pushKeys("r");
         con.pushLine(c.answer);
         runUntilScriptEnds();

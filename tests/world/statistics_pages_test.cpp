@@ -43,6 +43,7 @@ class StatisticsPagesTest : public ::testing::TestWithParam<Game> {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();
         n = GetParam().players;
         current = GetParam().current;
         LICZBAGRACZY = static_cast<BYTE>(n);

@@ -67,6 +67,7 @@ class TurnLoop : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         calls.clear();
         treasuryAfterExchange = -1;
         LICZBAGRACZY = 2;
@@ -173,7 +174,7 @@ TEST_F(TurnLoop, KeysOpenTheirScreensAndSomeRedrawTheMap) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(std::string("key ") + c.key);
-        calls.clear();
+        SetUp();
         GRACZ[1].WOJSKO = 5.0;
         play(std::string(1, c.key));
         EXPECT_EQ(calls, Strings{c.call});

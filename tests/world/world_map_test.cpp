@@ -10,7 +10,10 @@ namespace {
 
 class WorldMap : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    void SetUp() override {
+        resetGameState();
+        screen().reset();
+    }
     ScriptedConsole con;
 };
 

@@ -30,6 +30,7 @@ class WorldOverview : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        screen().reset();  // each case reads a screen of its own, also when a loop of cases calls SetUp again
         LICZBAGRACZY = 2;
         I = 1;
         GRANICASWIATA = 81;
@@ -106,6 +107,7 @@ TEST_F(WorldOverview, LegendsOfTheFirstSevenLayers) {
         {'u', {"", "", ""}},
     };
     for (const auto& c : cases) {
+        SetUp();
         console.pushKey(static_cast<unsigned char>(c.key));
         EXPECT_THROW(POKAZUJSWIAT(), ScriptExhausted);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(console.row(44 + k), c.rows[k]) << "layer " << c.key << " row " << k;
@@ -124,6 +126,7 @@ TEST_F(WorldOverview, KeyNotOfferedRedrawsTheMenuWithoutLegendAndKeepsTheLayer) 
 TEST_F(WorldOverview, EveryExitKeyLeavesTheLastLayerOnTheMap) {
     for (unsigned char exitKey : {static_cast<unsigned char>('0'), static_cast<unsigned char>('q'),
                                   static_cast<unsigned char>('Q'), kEsc}) {
+        SetUp();
         console.pushKeys("4U");
         console.pushKey(exitKey);
         POKAZUJSWIAT();
