@@ -54,7 +54,8 @@ def kuiw_4(ck):
                [555, 499, 410])
         for (a, b), mains in (((483, 545), 21), ((546, 677), 33)):
             rep.eq(f"main entries {a}-{b}", sum(1 for e in allents[a - 1:b] if e.main), mains)
-        era_across(ck, rep, allents, "kuiw")
+        # the era row 420-545 begins in the range before: checked once both are written
+        ck.era_across(rep, allents, 420, 545, "kuiw")
     return check
 
 
@@ -74,7 +75,7 @@ def costs_4(ck):
                sum(1 for e in ents if e.nr < 563 and any(e.costs[1:])), 38, 1)
         rep.eq(f"{tag} entries with four cost columns",
                ck.entries_where(ents, lambda e: ck.nonzero_cost_count(e) == 4), [485, 526])
-        era_across(ck, rep, allents, "costs")
+        ck.era_across(rep, allents, 420, 545, "costs")
     return check
 
 
@@ -111,7 +112,7 @@ def bonuses_4(ck):
         seen_b = Counter(tuple(e.bonuses) for e in ents)
         rep.eq(f"{tag} entries sharing all their values", sum(n for n in seen_all.values() if n > 1), 0, 1)
         rep.eq(f"{tag} entries sharing all their bonuses", sum(n for n in seen_b.values() if n > 1), 0, 1)
-        era_across(ck, rep, allents, "bonuses")
+        ck.era_across(rep, allents, 420, 545, "bonuses")
     return check
 
 
@@ -155,15 +156,6 @@ def names_4(ck):
                 if frozenset((n, e.nr)) not in pairs:
                     rep.eq(f"no. {e.nr} name", f"equal to no. {n}", "its own")
     return check
-
-
-def era_across(ck, rep, allents, section):
-    """The era row 420-545 straddles this range and the one before: checked here once both are
-    written."""
-    if any(e.placeholder() for e in allents[419:545]):
-        return
-    R = {"nos": (420, 545)}
-    {"kuiw": ck.era_kuiw, "costs": ck.era_costs, "bonuses": ck.era_bonuses}[section](rep, allents, R)
 
 
 def profile(ck):
