@@ -18,8 +18,10 @@ SLASHED = (539, 612)
 PARENTHESISED = (505, 640)
 
 
-def _three_decimals(raw):
-    return "." in raw and len(raw.split(".")[1].rstrip("0")) == 3
+def _three_decimals(x):
+    # from the value as the data file writes it (at most four decimals)
+    text = f"{x:.4f}".rstrip("0")
+    return len(text.split(".")[1]) == 3
 
 
 def kuiw_4(ck):
@@ -52,7 +54,8 @@ def kuiw_4(ck):
                [555, 499, 410])
         for (a, b), mains in (((483, 545), 21), ((546, 677), 33)):
             rep.eq(f"main entries {a}-{b}", sum(1 for e in allents[a - 1:b] if e.main), mains)
-        era_across(ck, rep, allents, "kuiw")
+        # the era row 420-545 begins in the range before: checked once both are written
+        ck.era_across(rep, allents, 420, 545, "kuiw")
     return check
 
 
@@ -72,7 +75,7 @@ def costs_4(ck):
                sum(1 for e in ents if e.nr < 563 and any(e.costs[1:])), 38, 1)
         rep.eq(f"{tag} entries with four cost columns",
                ck.entries_where(ents, lambda e: ck.nonzero_cost_count(e) == 4), [485, 526])
-        era_across(ck, rep, allents, "costs")
+        ck.era_across(rep, allents, 420, 545, "costs")
     return check
 
 
@@ -86,8 +89,7 @@ def bonuses_4(ck):
         for col, want in tops.items():
             got = sorted((e.cost(col) for e in ents), reverse=True)[:len(want)]
             rep.eq(f"{tag} largest {col}", got, want)
-        raws = [(e.nr, raw) for e in ents for raw in e.raw[8:] if float(raw) != 0]
-        three = [float(r) for _, r in raws if _three_decimals(r)]
+        three = [b for e in ents for b in e.bonuses if b and _three_decimals(b)]
         rep.eq(f"{tag} bonuses with three decimals", len(three), 17, 1)
         for v in (0.002, 0.134, 1.699):
             rep.eq(f"{tag} a bonus of {v}", any(ck.same(v, x) for x in three), True)
@@ -110,7 +112,7 @@ def bonuses_4(ck):
         seen_b = Counter(tuple(e.bonuses) for e in ents)
         rep.eq(f"{tag} entries sharing all their values", sum(n for n in seen_all.values() if n > 1), 0, 1)
         rep.eq(f"{tag} entries sharing all their bonuses", sum(n for n in seen_b.values() if n > 1), 0, 1)
-        era_across(ck, rep, allents, "bonuses")
+        ck.era_across(rep, allents, 420, 545, "bonuses")
     return check
 
 
@@ -156,15 +158,6 @@ def names_4(ck):
     return check
 
 
-def era_across(ck, rep, allents, section):
-    """The era row 420-545 straddles this range and the one before: checked here once both are
-    written."""
-    if any(e.placeholder() for e in allents[419:545]):
-        return
-    R = {"nos": (420, 545)}
-    {"kuiw": ck.era_kuiw, "costs": ck.era_costs, "bonuses": ck.era_bonuses}[section](rep, allents, R)
-
-
 def profile(ck):
     """The range's figures as a dict in the form of check_inventions.R1 and R2 (ck is the
     checker module, for its helper functions)."""
@@ -172,8 +165,7 @@ def profile(ck):
     return dict(
         nos=(FIRST, LAST),
         mains=MAINS,
-        # the written names of nos. 633 and 634 are one letter over the field (checked above)
-        name_len=(7, 36),
+        name_len=(7, 35),
         name_chars={".": DOTTED, "/": SLASHED, "(": PARENTHESISED, ")": PARENTHESISED},
         trailing_blank=[],
         name_exact_len={495: 35, 509: 35, 610: 35, 613: 35, 633: 36, 634: 36},
