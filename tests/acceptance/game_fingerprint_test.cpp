@@ -1,7 +1,8 @@
 // The same seed gives the same game, byte for byte: whole games and full-world years end in
 // saved records whose hashes were taken from a build without any of the speed-ups (world-wide
 // sums kept per walk, water sums remembered, the load without a second copy). A change of rule
-// or of the order of draws shows here as well as in the tests of the rule itself.
+// or of the order of draws shows here as well as in the tests of the rule itself; so does a change
+// of the invention catalogue's values, which the computers buy from (the long game reaches them).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +72,7 @@ TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "008701272fbfb66c");
+              "2d7b8bf79ca10cd5");
 }
 
 constexpr int kRegions = 2719;
