@@ -10,21 +10,14 @@
 #include "console/cp852.h"
 #include "inventions/invention_catalogue.h"
 #include "shell/game_state.h"
+#include "tests/inventions/catalogue_values.h"
 
 namespace {
 
-using Costs = std::array<WORD, 8>;      // KUIW KZLOTO KPPIW KPR KAIP KPRZ KODKR KFS
-using Bonuses = std::array<double, 11>;  // BNAUKA .. BEKOLOGIA in the order of the record
+using namespace catalogue_values;
 
-Costs costsOf(const TWYNALAZEK& w) { return {w.KUIW, w.KZLOTO, w.KPPIW, w.KPR, w.KAIP, w.KPRZ, w.KODKR, w.KFS}; }
-Bonuses bonusesOf(const TWYNALAZEK& w) {
-    return {w.BNAUKA, w.BWOJSKO, w.BROLNICTWO, w.BROZWOJ, w.BFILOZOFIA, w.BRELIGIA,
-            w.BKULTURA, w.BZLOTO, w.BODKRYCIA, w.BMEDYCYNA, w.BEKOLOGIA};
-}
-Costs costsOf(const CatalogueEntry& e) { return {e.KUIW, e.KZLOTO, e.KPPIW, e.KPR, e.KAIP, e.KPRZ, e.KODKR, e.KFS}; }
 
-std::string nameOf(int n) { return cp852::toUtf8(kCatalogue[n].NAZWAW); }
-bool isMain(int n) { return kCatalogue[n].NAZWAW.substr(0, 2) == " *"; }
+
 
 class CatalogueContent : public ::testing::Test {
 protected:

@@ -11,19 +11,14 @@
 #include "inventions/invention_catalogue.h"
 #include "inventions/invention_record.h"
 #include "shell/game_state.h"
+#include "tests/inventions/catalogue_values.h"
 #include "tests/inventions/invention_screen.h"
 
 namespace {
 
-using Costs = std::array<WORD, 8>;      // KUIW KZLOTO KPPIW KPR KAIP KPRZ KODKR KFS
-using Bonuses = std::array<double, 11>;  // BNAUKA .. BEKOLOGIA in the order of the record
+using namespace catalogue_values;
 
-Costs costsOf(const TWYNALAZEK& w) { return {w.KUIW, w.KZLOTO, w.KPPIW, w.KPR, w.KAIP, w.KPRZ, w.KODKR, w.KFS}; }
-Bonuses bonusesOf(const TWYNALAZEK& w) {
-    return {w.BNAUKA, w.BWOJSKO, w.BROLNICTWO, w.BROZWOJ, w.BFILOZOFIA, w.BRELIGIA,
-            w.BKULTURA, w.BZLOTO, w.BODKRYCIA, w.BMEDYCYNA, w.BEKOLOGIA};
-}
-bool isMain(int n) { return kCatalogue[n].NAZWAW.substr(0, 3) == " * "; }
+
 
 class CatalogueRange4 : public ::testing::Test {
 protected:

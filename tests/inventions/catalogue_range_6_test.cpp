@@ -12,23 +12,14 @@
 #include "inventions/invention_catalogue.h"
 #include "inventions/invention_window.h"
 #include "shell/game_state.h"
+#include "tests/inventions/catalogue_values.h"
 #include "tests/inventions/invention_screen.h"
 
 namespace {
 
-using Costs = std::array<WORD, 8>;      // KUIW KZLOTO KPPIW KPR KAIP KPRZ KODKR KFS
-using Bonuses = std::array<double, 11>;  // BNAUKA .. BEKOLOGIA in the order of the record
+using namespace catalogue_values;
 
-Costs costsOf(const TWYNALAZEK& w) { return {w.KUIW, w.KZLOTO, w.KPPIW, w.KPR, w.KAIP, w.KPRZ, w.KODKR, w.KFS}; }
-Costs costsOf(const CatalogueEntry& e) { return {e.KUIW, e.KZLOTO, e.KPPIW, e.KPR, e.KAIP, e.KPRZ, e.KODKR, e.KFS}; }
-Bonuses bonusesOf(const TWYNALAZEK& w) {
-    return {w.BNAUKA, w.BWOJSKO, w.BROLNICTWO, w.BROZWOJ, w.BFILOZOFIA, w.BRELIGIA,
-            w.BKULTURA, w.BZLOTO, w.BODKRYCIA, w.BMEDYCYNA, w.BEKOLOGIA};
-}
-Bonuses bonusesOf(const CatalogueEntry& e) {
-    return {e.BNAUKA, e.BWOJSKO, e.BROLNICTWO, e.BROZWOJ, e.BFILOZOFIA, e.BRELIGIA,
-            e.BKULTURA, e.BZLOTO, e.BODKRYCIA, e.BMEDYCYNA, e.BEKOLOGIA};
-}
+
 std::string lookedUpName() { return cp852::toUtf8(JEDENWYNALAZEK.NAZWAW.view()); }
 
 class CatalogueLastRange : public ::testing::Test {
