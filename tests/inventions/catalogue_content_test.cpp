@@ -2,8 +2,11 @@
 // ranges, the special names, the 9999 costs and the entries that cost KUIW alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -280,4 +283,61 @@ TEST_F(CatalogueContent, FurtherCostsOfTheSecondRange) {
     EXPECT_EQ(kCatalogue[157].KPR, 0);
     EXPECT_EQ(kCatalogue[172].KPR, 0);
     EXPECT_EQ(kCatalogue[209].KFS, 0);
+}
+
+// Facts of the whole catalogue, transcribed from its description.
+TEST_F(CatalogueContent, SpecialEntriesOfTheWholeCatalogue) {
+    std::vector<int> kuiwOnly, trailing, quoted;
+    std::map<std::string, std::vector<int>> byName;
+    for (int n = 1; n <= kCatalogueEntries; ++n) {
+        const Costs c = costsOf(kCatalogue[n]);
+        if (c[0] > 0 && std::all_of(c.begin() + 1, c.end(), [](WORD v) { return v == 0; }))
+            kuiwOnly.push_back(n);
+        const std::string name = nameOf(n);
+        if (name.back() == ' ') trailing.push_back(n);
+        if (name.find('"') != std::string::npos) quoted.push_back(n);
+        byName[name].push_back(n);
+    }
+    EXPECT_EQ(kuiwOnly.size(), 623u);
+    EXPECT_EQ(trailing, (std::vector<int>{142, 155, 203, 219, 375, 441, 691}));
+    EXPECT_EQ(quoted, (std::vector<int>{307, 860}));
+
+    std::vector<std::vector<int>> equal;
+    for (const auto& [name, nos] : byName)
+        if (nos.size() > 1) equal.push_back(nos);
+    std::sort(equal.begin(), equal.end());
+    EXPECT_EQ(equal, (std::vector<std::vector<int>>{{346, 530}, {558, 597}}));
+    for (const auto& pair : equal) {
+        EXPECT_NE(costsOf(kCatalogue[pair[0]]), costsOf(kCatalogue[pair[1]])) << pair[0];
+    }
+
+    // Nos. 49 and 86: the same values under different names.
+    EXPECT_NE(nameOf(49), nameOf(86));
+    EXPECT_EQ(costsOf(kCatalogue[49]), costsOf(kCatalogue[86]));
+    EXPECT_EQ(bonusesOf(kCatalogue[49]), bonusesOf(kCatalogue[86]));
+}
+
+TEST_F(CatalogueContent, NineNamesAreCutToTheField) {
+    // Nine catalogue texts are longer than the 35 characters of the record's name, by one or two;
+    // the lookup keeps their first 35.
+    std::vector<int> longer;
+    for (int n = 1; n <= kCatalogueEntries; ++n) {
+        const std::size_t size = kCatalogue[n].NAZWAW.size();
+        if (size > 35) {
+            longer.push_back(n);
+            EXPECT_LE(size, 37u) << n;
+        }
+        DAJWYNALAZEK(static_cast<WORD>(n));
+        EXPECT_EQ(JEDENWYNALAZEK.NAZWAW.view(), kCatalogue[n].NAZWAW.substr(0, 35)) << n;
+    }
+    EXPECT_EQ(longer, (std::vector<int>{304, 364, 633, 634, 729, 918, 942, 945, 1013}));
+    const std::pair<int, const char*> given[] = {
+        {304, "   Przędzarka napędzana kołem wodny"},
+        {633, "   Wycieraczki do szyb samochodowyc"},
+        {945, "   Organizmy modyfikowane genetyczn"},
+    };
+    for (const auto& [n, name] : given) {
+        DAJWYNALAZEK(static_cast<WORD>(n));
+        EXPECT_EQ(cp852::toUtf8(JEDENWYNALAZEK.NAZWAW.view()), name);
+    }
 }

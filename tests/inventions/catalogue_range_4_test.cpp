@@ -19,6 +19,10 @@ namespace {
 using namespace catalogue_values;
 
 
+std::string lookedUpName(int n) {
+    DAJWYNALAZEK(static_cast<WORD>(n));
+    return cp852::toUtf8(JEDENWYNALAZEK.NAZWAW.view());
+}
 
 class CatalogueRange4 : public ::testing::Test {
 protected:
@@ -82,8 +86,65 @@ TEST_F(CatalogueRange4, MainEntriesAndTheEraThresholdsTheyReach) {
     EXPECT_EQ(all[166], 679);
 }
 
+TEST_F(CatalogueRange4, CutNamesFullNamesAndTheExtraBlank) {
+    // written one letter over the field: the lookup keeps the first 35 characters
+    for (int n : {633, 634}) {
+        EXPECT_EQ(kCatalogue[n].NAZWAW.size(), 36u) << n;
+        DAJWYNALAZEK(static_cast<WORD>(n));
+        EXPECT_EQ(JEDENWYNALAZEK.NAZWAW.view(), kCatalogue[n].NAZWAW.substr(0, 35)) << n;
+    }
+    EXPECT_EQ(lookedUpName(633), "   Wycieraczki do szyb samochodowyc");
+    // exactly the field's 35 characters, kept whole
+    for (int n : {495, 509, 610, 613}) {
+        EXPECT_EQ(kCatalogue[n].NAZWAW.size(), 35u) << n;
+        DAJWYNALAZEK(static_cast<WORD>(n));
+        EXPECT_EQ(JEDENWYNALAZEK.NAZWAW.view(), kCatalogue[n].NAZWAW) << n;
+    }
+    for (int n = 483; n <= 677; ++n) {
+        if (n == 633 || n == 634) continue;
+        EXPECT_GE(kCatalogue[n].NAZWAW.size(), 7u) << n;
+        EXPECT_LE(kCatalogue[n].NAZWAW.size(), 35u) << n;
+        // one more blank after the marks only in nos. 643 and 645
+        EXPECT_EQ(kCatalogue[n].NAZWAW.substr(0, 4) == " *  ", n == 643 || n == 645) << n;
+        EXPECT_NE(nameOf(n).back(), ' ') << n;
+    }
+    EXPECT_EQ(lookedUpName(645), " *  Modulacja amplitudy");
+}
 
+TEST_F(CatalogueRange4, EqualNamesCarryValuesOfTheirOwn) {
+    EXPECT_EQ(nameOf(558), nameOf(597));
+    DAJWYNALAZEK(558);
+    const TWYNALAZEK first = JEDENWYNALAZEK;
+    DAJWYNALAZEK(597);
+    EXPECT_EQ(first.KUIW, 499);
+    EXPECT_EQ(JEDENWYNALAZEK.KUIW, 410);
+    EXPECT_NE(bonusesOf(first), bonusesOf(JEDENWYNALAZEK));
+    EXPECT_EQ(lookedUpName(530), "   Turbina wodna");
+    EXPECT_EQ(kCatalogue[530].KUIW, 555);
+}
 
+TEST_F(CatalogueRange4, FurtherCostsOnlyInTheListedEntries) {
+    const std::vector<int> further = {
+        484, 485, 487, 488, 490, 493, 494, 495, 496, 502, 506, 510, 512, 515, 517, 518, 521,
+        522, 525, 526, 527, 530, 531, 532, 533, 535, 536, 537, 541, 543, 544, 546, 547, 548,
+        554, 556, 561, 562, 591, 610, 613, 615, 616, 619, 627, 644};
+    std::vector<int> got;
+    int kuiwAlone = 0;
+    WORD largest = 0;
+    for (int n = 483; n <= 677; ++n) {
+        const Costs c = costsOf(kCatalogue[n]);
+        EXPECT_GT(c[0], 0) << n;
+        EXPECT_EQ(c[3] + c[6] + c[7], 0) << n;  // no religion, explorer or philosophy points
+        EXPECT_EQ(c[1] != 0, n == 485) << n;    // treasury: no. 485 alone
+        if (c[1] || c[2] || c[4] || c[5]) got.push_back(n);
+        else ++kuiwAlone;
+        for (WORD x : c) largest = std::max(largest, x);
+    }
+    EXPECT_EQ(got, further);
+    EXPECT_EQ(kuiwAlone, 149);
+    EXPECT_EQ(largest, 2500);  // no 9999 in the range
+    EXPECT_EQ(kCatalogue[485].KZLOTO, 20);
+}
 
 // A nation that has bought every main entry before `last` sees it in its window and buys it.
 class CatalogueRange4Purchase : public InventionScreenTest {
