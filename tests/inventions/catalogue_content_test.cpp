@@ -68,9 +68,7 @@ TEST_F(CatalogueContent, GivenEntriesOfTheEarlyRangesLookUpInFull) {
 }
 
 TEST_F(CatalogueContent, MainEntriesOfTheFirstTwoRangesAndNoOthers) {
-    std::vector<int> mains;
-    for (int n = 1; n <= 284; ++n)
-        if (isMain(n)) mains.push_back(n);
+    std::vector<int> mains = mainsBetween(1, 284);
     EXPECT_EQ(mains, kMainsUpTo284);
     // the counts the era thresholds name
     EXPECT_EQ(mains[ERAKAMIENIA - 1], 23);

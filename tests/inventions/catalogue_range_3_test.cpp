@@ -79,9 +79,7 @@ TEST_F(CatalogueRange3, NothingOfTheFirstEntryStaysAfterTheEightyEighthMain) {
 }
 
 TEST_F(CatalogueRange3, MainEntriesAndTheThresholdsOfElectricityAndOil) {
-    std::vector<int> mains;
-    for (int n = 285; n <= 482; ++n)
-        if (isMain(n)) mains.push_back(n);
+    std::vector<int> mains = mainsBetween(285, 482);
     EXPECT_EQ(mains, kMains);
     // counted from no. 1: no. 285 is the 63rd, no. 368 the 88th, no. 419 the 100th, no. 475 the 111th
     int count = 0;

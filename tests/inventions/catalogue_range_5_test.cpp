@@ -81,14 +81,10 @@ TEST_F(CatalogueRange5, NoValueCarriesOverFromTheEntryBefore) {
 }
 
 TEST_F(CatalogueRange5, MainEntriesAndTheEraThresholds) {
-    std::vector<int> mains;
-    for (int n = 678; n <= 879; ++n)
-        if (isMain(n)) mains.push_back(n);
+    std::vector<int> mains = mainsBetween(678, 879);
     EXPECT_EQ(mains, kMains);
     // the count of main entries bought reaches each threshold at its entry
-    std::vector<int> all;
-    for (int n = 1; n <= kCatalogueEntries; ++n)
-        if (isMain(n)) all.push_back(n);
+    std::vector<int> all = mainsBetween(1, kCatalogueEntries);
     ASSERT_GE(all.size(), 219u);
     EXPECT_EQ(all[165 - 1], 677);
     EXPECT_EQ(all[166 - 1], 678);

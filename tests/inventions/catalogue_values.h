@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/cp852.h"
 #include "inventions/invention_catalogue.h"
@@ -29,5 +30,12 @@ inline std::string nameOf(int n) { return cp852::toUtf8(kCatalogue[n].NAZWAW); }
 
 // The second mark character tells a main invention.
 inline bool isMain(int n) { return kCatalogue[n].NAZWAW.substr(0, 3) == " * "; }
+
+inline std::vector<int> mainsBetween(int first, int last) {
+    std::vector<int> mains;
+    for (int n = first; n <= last; ++n)
+        if (isMain(n)) mains.push_back(n);
+    return mains;
+}
 
 }  // namespace catalogue_values
