@@ -123,20 +123,25 @@ void runCommand(WORD& NRM, std::string_view CB) {
 }  // namespace
 
 void BUDUJ(WORD NRM) {
-    const bool human = GRACZ[I].CCK == 0;
+    if (GRACZ[I].CCK != 0) {
+        // The computer's commands come matched to the chain's case; KON ends the panel and
+        // asks the chain nothing, as it would find nothing.
+        for (;;) {
+            const ComputerCommand& command = computerBuildCommand(NRM);
+            if (command.endsPanel) return;
+            applyConstructionCommand(NRM, command.chain);
+        }
+    }
     std::string CB;
     do {
-        if (human) {
-            drawHead(NRM);
-            drawMenu(NRM, youngForestsStanding(NRM));
-        }
-        // The computer's policy gives an upper-case command of at most 4 characters.
-        CB = human ? typedCommand() : computerBuildCommand(NRM);
+        drawHead(NRM);
+        drawMenu(NRM, youngForestsStanding(NRM));
+        CB = typedCommand();
         if (CB == "P") CB = "POK";
         else if (CB == "H") CB = "HEL";
         else if (CB == "Q") CB = "KON";
         else if (CB == "N") CB = "NEX";
         runCommand(NRM, CB);
     } while (CB != "KON");
-    if (human) drawWorldMap();
+    drawWorldMap();
 }

@@ -3,9 +3,7 @@
 #include "construction/building_kinds.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
-#include <unordered_map>
 
 #include "console/cp852.h"
 #include "inventions/invention_record.h"
@@ -206,31 +204,8 @@ static_assert(keysAreSound());
 
 std::span<const BuildingKind, kBuildingKindCount> buildingKinds() { return std::span<const BuildingKind, kBuildingKindCount>(kKinds); }
 
-namespace {
-
-// A key of at most four letters, and its length, as one number.
-std::uint64_t packedKey(std::string_view key) {
-    std::uint64_t v = key.size() << 32;
-    for (std::size_t k = 0; k < key.size() && k < 4; ++k)
-        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[k])) << (8 * k);
-    return v;
-}
-
-}  // namespace
-
 const BuildingKind* findBuildingKind(std::string_view key) {
-    // Every command of every computer panel is looked up here: an index built once, in which
-    // the first row of a key is the one found. Keys past four letters are searched row by row.
-    static const auto index = [] {
-        std::unordered_map<std::uint64_t, const BuildingKind*> rows;
-        for (const BuildingKind& k : kKinds)
-            if (k.key.size() <= 4) rows.emplace(packedKey(k.key), &k);
-        return rows;
-    }();
-    if (key.size() > 4) {
-        auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const BuildingKind& k) { return k.key == key; });
-        return it == std::end(kKinds) ? nullptr : &*it;
-    }
-    const auto it = index.find(packedKey(key));
-    return it == index.end() ? nullptr : it->second;
+    // A typed command is looked up once per line; the computer's codes are matched once for all.
+    const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const BuildingKind& k) { return k.key == key; });
+    return it == std::end(kKinds) ? nullptr : &*it;
 }

@@ -98,22 +98,30 @@ void demolish(const BuildingKind& k, DANEPOLA& r) {
 
 }  // namespace
 
-KindCommand applyKindCommand(WORD NRM, std::string_view command) {
-    const bool demolishing = command.size() == 4 && command[3] == '-';
-    if (command.size() != 3 && !demolishing) return KindCommand::NotAKind;
-    const BuildingKind* kind = findBuildingKind(command.substr(0, 3));
-    if (kind == nullptr) return KindCommand::NotAKind;
+const BuildingKind* kindOfCommand(std::string_view command, bool& demolishing) {
+    demolishing = command.size() == 4 && command[3] == '-';
+    if (command.size() != 3 && !demolishing) return nullptr;
+    return findBuildingKind(command.substr(0, 3));
+}
 
+KindCommand applyKindCommand(WORD NRM, std::string_view command) {
+    bool demolishing = false;
+    const BuildingKind* kind = kindOfCommand(command, demolishing);
+    if (kind == nullptr) return KindCommand::NotAKind;
+    return applyKindCommand(NRM, *kind, demolishing);
+}
+
+KindCommand applyKindCommand(WORD NRM, const BuildingKind& kind, bool demolishing) {
     DANEPOLA& region = MAPA[NRM];
     DANEGRACZA& player = GRACZ[I];
     if (demolishing) {
-        if (!mayDemolish(*kind, region, player)) return KindCommand::Refused;
-        demolish(*kind, region);
+        if (!mayDemolish(kind, region, player)) return KindCommand::Refused;
+        demolish(kind, region);
     } else {
-        if (!mayBuild(*kind, region, player)) return KindCommand::Refused;
-        build(*kind, region, player);
+        if (!mayBuild(kind, region, player)) return KindCommand::Refused;
+        build(kind, region, player);
     }
-    const std::string_view message = demolishing ? kind->demolished : kind->built;
+    const std::string_view message = demolishing ? kind.demolished : kind.built;
     if (player.CCK == 0 && !message.empty()) writeLn(message);
     return KindCommand::Done;
 }

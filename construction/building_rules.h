@@ -4,6 +4,8 @@
 
 #include "console/types.h"
 
+struct BuildingKind;
+
 // What a command did against the table of counted kinds.
 enum class KindCommand {
     NotAKind,  // the command names no counted kind (nor its demolition)
@@ -15,3 +17,7 @@ enum class KindCommand {
 // current player I: every test first, then every change. Exact whole-string match, upper case.
 // The shipyard's and the port's limit lines are the panel's to show after a Refused STO or POR.
 KindCommand applyKindCommand(WORD NRM, std::string_view command);
+// The kind a command names and whether it demolishes ("SPI-"), or nullptr.
+const BuildingKind* kindOfCommand(std::string_view command, bool& demolishing);
+// The same rule for a kind already found: every test first, then every change.
+KindCommand applyKindCommand(WORD NRM, const BuildingKind& kind, bool demolishing);

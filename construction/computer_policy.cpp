@@ -4,6 +4,7 @@
 #include "construction/computer_policy.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -34,11 +35,60 @@ constexpr std::array<std::string_view, 143> kSlotCodes = {
 };
 constexpr std::uint32_t kSlots = 148;
 constexpr BYTE kFirstPowerSlot = 62, kLastPowerSlot = 73;
+// The codes only the corrections give.
+constexpr std::string_view kCorrectionCodes[] = {"kou", "tar-", "elw-"};
+
+// A code as the number of its first place in the slot table, or past the table for the
+// corrections' own codes: the corrections compare the pick with a code dozens of times a pass.
+// A code written in the rules that is not one of these fails to compile.
+class Code {
+public:
+    consteval Code(const char* text) : id_(checkedId(text)) {}
+    static constexpr std::size_t kCount = kSlotCodes.size() + std::size(kCorrectionCodes);
+    static constexpr Code ofId(std::size_t id) { return Code(static_cast<BYTE>(id)); }
+    constexpr std::size_t id() const { return id_; }
+    constexpr std::string_view text() const {
+        return id_ < kSlotCodes.size() ? kSlotCodes[id_] : kCorrectionCodes[id_ - kSlotCodes.size()];
+    }
+    friend constexpr bool operator==(Code, Code) = default;
+
+    static constexpr std::size_t idOf(std::string_view text) {
+        for (std::size_t k = 0; k < kSlotCodes.size(); ++k)
+            if (kSlotCodes[k] == text) return k;
+        for (std::size_t k = 0; k < std::size(kCorrectionCodes); ++k)
+            if (kCorrectionCodes[k] == text) return kSlotCodes.size() + k;
+        return kCount;
+    }
+
+private:
+    constexpr explicit Code(BYTE id) : id_(id) {}
+    static consteval BYTE checkedId(const char* text) {
+        const std::size_t id = idOf(std::string_view(text));
+        if (id >= kCount) throw "not a code of the computer's policy";
+        return static_cast<BYTE>(id);
+    }
+    BYTE id_;
+};
+static_assert(Code::kCount <= 255);
+
+// The code of each slot of the pick, as its number.
+constexpr auto kSlotPicks = [] {
+    std::array<BYTE, kSlotCodes.size()> picks{};
+    for (std::size_t k = 0; k < picks.size(); ++k) picks[k] = static_cast<BYTE>(Code::idOf(kSlotCodes[k]));
+    return picks;
+}();
+
+// Every code but KON goes to the construction chain: none is one of the panel's own commands.
+static_assert([] {
+    for (std::string_view own : {"nex", "hel", "ren", "rep", "pok"})
+        if (Code::idOf(own) != Code::kCount) return false;
+    return true;
+}());
 
 // Rule 12: the mines that replace a power plant before 85 main inventions, in order of preference.
 struct MineBonus {
     BYTE bonus;
-    std::string_view code;
+    Code code;
 };
 constexpr MineBonus kMinesBeforePower[] = {
     {35, "kow"}, {33, "kor"}, {37, "kom"}, {45, "mzz"}, {34, "kog"},
@@ -47,7 +97,7 @@ constexpr MineBonus kMinesBeforePower[] = {
 
 // Rule 26: past `limit` buildings of its counter, a code becomes "kon" when draw(draws) > konAbove.
 struct Throttle {
-    std::string_view code;
+    Code code;
     WORD DANEPOLA::*counter;
     WORD limit;
     BYTE draws;
@@ -95,55 +145,52 @@ constexpr Throttle kThrottles[] = {
 };
 static_assert(std::size(kThrottles) == 35);
 
-// A code of at most four letters as one number, for the throttle lookup.
-constexpr std::uint32_t packed(std::string_view code) {
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < code.size() && k < 4; ++k) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[k])) << (8 * k);
-    return code.size() > 4 ? 0xFFFFFFFFu : v;
-}
-constexpr auto kThrottleCodes = [] {
-    std::array<std::uint32_t, std::size(kThrottles)> codes{};
-    for (std::size_t k = 0; k < codes.size(); ++k) codes[k] = packed(kThrottles[k].code);
-    return codes;
+// The throttle row of each code, -1 for none; every code is throttled by one row at most.
+constexpr auto kThrottleOfCode = [] {
+    std::array<signed char, Code::kCount> rows{};
+    for (signed char& row : rows) row = -1;
+    for (std::size_t k = 0; k < std::size(kThrottles); ++k) {
+        signed char& row = rows[kThrottles[k].code.id()];
+        if (row >= 0) throw "a code throttled twice";
+        row = static_cast<signed char>(k);
+    }
+    return rows;
 }();
-// Every code is throttled by one row at most.
-static_assert([] {
-    for (std::size_t a = 0; a < kThrottleCodes.size(); ++a)
-        for (std::size_t b = a + 1; b < kThrottleCodes.size(); ++b)
-            if (kThrottleCodes[a] == kThrottleCodes[b]) return false;
-    return true;
-}());
 
 BYTE draw(std::uint32_t n) { return static_cast<BYTE>(randomBelow(n)); }
 
-// The pick as it goes through the corrections: compared with a code dozens of times a pass,
-// so the few letters are compared in place.
-class Code {
-public:
-    Code(std::string_view text) : text_(text) {}
-    Code(const char* text) : text_(text) {}
-    std::string_view text() const { return text_; }
-    friend bool operator==(Code a, std::string_view b) {
-        if (a.text_.size() != b.size()) return false;
-        for (std::size_t k = 0; k < b.size(); ++k)
-            if (a.text_[k] != b[k]) return false;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-};
-
-std::string upperCased(std::string_view code) {
-    std::string s(code);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
+// Each code's command, upper-cased and matched to the chain's case on first use, as the chain
+// matches a typed command.
+const ComputerCommand& commandOf(Code code) {
+    struct Text {
+        std::array<char, 4> letters;
+        std::size_t size;
+    };
+    static constexpr auto kUpperCase = [] {
+        std::array<Text, Code::kCount> texts{};
+        for (std::size_t id = 0; id < texts.size(); ++id) {
+            const std::string_view lower = Code::ofId(id).text();
+            if (lower.size() > 4) throw "a code longer than a command";
+            texts[id].size = lower.size();
+            for (std::size_t k = 0; k < lower.size(); ++k)
+                texts[id].letters[k] = lower[k] >= 'a' && lower[k] <= 'z' ? static_cast<char>(lower[k] - 'a' + 'A') : lower[k];
+        }
+        return texts;
+    }();
+    static const auto kCommands = [] {
+        std::array<ComputerCommand, Code::kCount> commands{};
+        for (std::size_t id = 0; id < commands.size(); ++id) {
+            const std::string_view text(kUpperCase[id].letters.data(), kUpperCase[id].size);
+            commands[id] = {text, matchConstructionCommand(text), Code::ofId(id) == "kon"};
+        }
+        return commands;
+    }();
+    return kCommands[code.id()];
 }
 
 }  // namespace
 
-std::string computerBuildCommand(WORD NRM) {
+const ComputerCommand& computerBuildCommand(WORD NRM) {
     const DANEPOLA& r = MAPA[NRM];
     const DANEGRACZA& p = GRACZ[I];
     const WORD W = p.WYNALAZEKGLOWNY;
@@ -153,12 +200,12 @@ std::string computerBuildCommand(WORD NRM) {
     // Step A: the pick.
     BYTE CX = r.OSADA == 0 ? 1 : draw(kSlots);
     const BYTE slot = CX;
-    Code CB = slot < kSlotCodes.size() ? kSlotCodes[slot] : (capital ? "spi" : "rec");
+    Code CB = slot < kSlotPicks.size() ? Code::ofId(kSlotPicks[slot]) : capital ? Code("spi") : Code("rec");
 
     // Step B: the corrections, in order.
     if (CB == "spi" && !capital) {  // 1
         CX = draw(21);
-        CB = CX == 2 ? "spi" : CX == 3 ? "far" : CX == 4 ? "gos" : CX == 5 ? "wys" : "kon";
+        CB = CX == 2 ? Code("spi") : CX == 3 ? Code("far") : CX == 4 ? Code("gos") : CX == 5 ? Code("wys") : Code("kon");
     }
     if (CB == "tar" && r.TARTAKI > 19) {  // 2
         CX = draw(17);
@@ -170,16 +217,20 @@ std::string computerBuildCommand(WORD NRM) {
         else if (CX <= 10 && has(45)) CB = "mzz";
     }
     if (CB == "fer" && !has(23) && W > 10) {  // 4
-        CB = has(38) ? "koo" : has(35) ? "kow" : has(41) ? "koz" : r.TERENLESNY > 260 ? "tar" : "far";
+        CB = has(38)                  ? Code("koo")
+             : has(35)                ? Code("kow")
+             : has(41)                ? Code("koz")
+             : r.TERENLESNY > 260     ? Code("tar")
+                                      : Code("far");
     }
-    if (CB == "nwy" && W <= ERAATOMU) CB = "wys";                               // 5
-    if (CB == "wys" && W > ERAATOMU && r.OBSZARBUDOWY > 3) CB = "nwy";          // 6
-    if (CB == "gie" && r.GIELDA > 0) CB = W > ERAATOMU ? "nwy" : "wys";         // 7
-    if (p.ZLOTO < 25) CB = "kon";                                               // 8
-    if (CB == "osa" && r.OSADA > 0) CB = "kon";                                 // 9
-    if (r.OBSZARBUDOWY < 5 && r.OSADA > 0 && r.TERENLESNY > 20 && CB != "kon")  // 10
+    if (CB == "nwy" && W <= ERAATOMU) CB = "wys";                                       // 5
+    if (CB == "wys" && W > ERAATOMU && r.OBSZARBUDOWY > 3) CB = "nwy";                  // 6
+    if (CB == "gie" && r.GIELDA > 0) CB = W > ERAATOMU ? Code("nwy") : Code("wys");     // 7
+    if (p.ZLOTO < 25) CB = "kon";                                                       // 8
+    if (CB == "osa" && r.OSADA > 0) CB = "kon";                                         // 9
+    if (r.OBSZARBUDOWY < 5 && r.OSADA > 0 && r.TERENLESNY > 20 && CB != "kon")          // 10
         CB = "wyp";
-    if (r.OBSZARBUDOWY < 5 && r.TERENLESNY <= 20) CB = "kon";                   // 11
+    if (r.OBSZARBUDOWY < 5 && r.TERENLESNY <= 20) CB = "kon";                           // 11
     const bool powerSlot = slot >= kFirstPowerSlot && slot <= kLastPowerSlot;
     if (powerSlot && W < 85) {  // 12
         for (const MineBonus& m : kMinesBeforePower)
@@ -195,32 +246,30 @@ std::string computerBuildCommand(WORD NRM) {
         }
         if (static_cast<long double>(r.CVB) > 99.9L && CB == "elw") CB = "elw-";
     }
-    if (CB == "tar" && r.TERENLESNY < 10) CB = r.OBSZARBUDOWY > 6 ? "pos" : "tar-";  // 14
-    if (CB == "tar" && r.TARTAKI > 0 && r.TERENLESNY < 25) CB = "tar-";              // 15
-    if (CB == "pos" && r.OBSZARBUDOWY < 90) CB = "fed";                             // 16
-    if (CB == "pos" && r.WARUNKIGLEBOWE <= 100) CB = "hut";                         // 17
-    if (CB == "sto" && r.MORZE.KOD > 2) CB = "gos";                                 // 18
-    if (CB == "por" && r.MORZE.KOD > 2) CB = "far";                                 // 19
-    if (CB == "dro" && r.DROGI > 0) CB = has(42) ? "kos" : "ksz";                   // 20
-    if (CB == "ele" && r.ELEKTRYFIKACJA > 0) CB = "feo";                            // 21
-    if (CB == "feo" && !has(22)) {                                                  // 22
+    if (CB == "tar" && r.TERENLESNY < 10) CB = r.OBSZARBUDOWY > 6 ? Code("pos") : Code("tar-");  // 14
+    if (CB == "tar" && r.TARTAKI > 0 && r.TERENLESNY < 25) CB = "tar-";                        // 15
+    if (CB == "pos" && r.OBSZARBUDOWY < 90) CB = "fed";                                       // 16
+    if (CB == "pos" && r.WARUNKIGLEBOWE <= 100) CB = "hut";                                   // 17
+    if (CB == "sto" && r.MORZE.KOD > 2) CB = "gos";                                           // 18
+    if (CB == "por" && r.MORZE.KOD > 2) CB = "far";                                           // 19
+    if (CB == "dro" && r.DROGI > 0) CB = has(42) ? Code("kos") : Code("ksz");                 // 20
+    if (CB == "ele" && r.ELEKTRYFIKACJA > 0) CB = "feo";                                      // 21
+    if (CB == "feo" && !has(22)) {                                                            // 22
         if (has(44)) CB = "kod";
         else if (has(41)) CB = "koz";
         else if (has(43)) CB = "kol";
     }
-    if (CB == "kol" && r.KOLEJ > 0) CB = has(36) ? "kop" : "fek";                   // 23
-    if (CB == "fek" && !has(27)) CB = r.TERENLESNY > 300 ? "tar" : "gos";           // 24
-    if (CB == "sta" && !has(28)) CB = "gos";                                        // 25
-    const std::uint32_t pick = packed(CB.text());                                   // 26
-    for (std::size_t k = 0; k < kThrottleCodes.size(); ++k) {
-        if (kThrottleCodes[k] != pick) continue;
-        const Throttle& t = kThrottles[k];
-        if (r.*t.counter <= t.limit || (t.outsideCapitalOnly && capital)) break;
-        CX = draw(t.drawsWithRubber != 0 && has(18) ? t.drawsWithRubber : t.draws);
-        if (CX > t.konAbove) CB = "kon";
-        break;
+    if (CB == "kol" && r.KOLEJ > 0) CB = has(36) ? Code("kop") : Code("fek");                 // 23
+    if (CB == "fek" && !has(27)) CB = r.TERENLESNY > 300 ? Code("tar") : Code("gos");         // 24
+    if (CB == "sta" && !has(28)) CB = "gos";                                                  // 25
+    if (const int row = kThrottleOfCode[CB.id()]; row >= 0) {                                // 26
+        const Throttle& t = kThrottles[row];
+        if (r.*t.counter > t.limit && !(t.outsideCapitalOnly && capital)) {
+            CX = draw(t.drawsWithRubber != 0 && has(18) ? t.drawsWithRubber : t.draws);
+            if (CX > t.konAbove) CB = "kon";
+        }
     }
 
     // Step C.
-    return upperCased(CB.text());
+    return commandOf(CB);
 }

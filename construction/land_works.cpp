@@ -104,12 +104,26 @@ void showNoPlaceLeft(std::string_view line) {
 
 }  // namespace
 
+LandWork landWorkOf(std::string_view command) {
+    if (command == "POS") return LandWork::PlantForest;
+    if (command == "POS-") return LandWork::RemoveYoungForest;
+    if (command == "WYP") return LandWork::ClearForest;
+    return LandWork::None;
+}
+
+void doLandWork(WORD NRM, LandWork work) {
+    switch (work) {
+        case LandWork::None: return;
+        case LandWork::PlantForest: plantForest(NRM); return;
+        case LandWork::RemoveYoungForest: removeYoungForest(NRM); return;
+        case LandWork::ClearForest: clearForest(NRM); return;
+    }
+}
+
 bool applyLandWork(WORD NRM, std::string_view command) {
-    if (command == "POS") plantForest(NRM);
-    else if (command == "POS-") removeYoungForest(NRM);
-    else if (command == "WYP") clearForest(NRM);
-    else return false;
-    return true;
+    const LandWork work = landWorkOf(command);
+    doLandWork(NRM, work);
+    return work != LandWork::None;
 }
 
 void showHarbourLimit(WORD NRM, std::string_view command) {

@@ -1,5 +1,7 @@
 // The one-off works of a region: present or absent, built once, never pulled down. The
 // settlement also founds the capital of a nation that has none.
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "construction/construction_cases.h"
@@ -85,16 +87,21 @@ void build(WORD NRM, const OneOffWork& work) {
 
 }  // namespace
 
+int oneOffWorkRow(std::string_view command) {
+    if (command == "OSA") return 0;
+    for (std::size_t k = 0; k < std::size(kWorks); ++k)
+        if (command == kWorks[k].key) return static_cast<int>(k) + 1;
+    return -1;
+}
+
+void buildOneOffWork(WORD NRM, int row) {
+    if (row == 0) settle(NRM);
+    else build(NRM, kWorks[row - 1]);
+}
+
 bool applyOneOffWork(WORD NRM, std::string_view command) {
-    if (command == "OSA") {
-        settle(NRM);
-        return true;
-    }
-    for (const OneOffWork& work : kWorks) {
-        if (command == work.key) {
-            build(NRM, work);
-            return true;
-        }
-    }
-    return false;
+    const int row = oneOffWorkRow(command);
+    if (row < 0) return false;
+    buildOneOffWork(NRM, row);
+    return true;
 }

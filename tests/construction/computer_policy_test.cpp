@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,8 @@
 #include "console/scripted_platform.h"
 #include "construction/building_rules.h"
 #include "construction/computer_policy.h"
+#include "construction/construction.h"
+#include "construction/construction_cases.h"
 #include "shell/game_state.h"
 #include "tests/world/random_script.h"
 
@@ -93,7 +96,8 @@ protected:
         for (auto [n, k] : draws) script.below(n, k);
         script.queue();
         startDrawLog();
-        const std::string command = computerBuildCommand(kRegion);
+        last_ = &computerBuildCommand(kRegion);
+        const std::string command(last_->code);
         const std::vector<DrawRecord> log = takeDrawLog();
         std::vector<DrawRecord> expected;
         for (auto [n, k] : draws) expected.push_back({DrawRecord::Below32, n});
@@ -109,6 +113,7 @@ protected:
     }
 
     std::unique_ptr<ScriptedConsole> console_;
+    const ComputerCommand* last_ = nullptr;  // the whole command of the last pass
 };
 
 TEST_F(ComputerPolicy, EverySlotOfThePickInTheCapital) {
@@ -437,6 +442,169 @@ TEST_F(ComputerPolicy, Rule26StoresAreThrottledOnlyOutsideTheCapital) {
     EXPECT_EQ(slot(54, {{19, 1}}), "MAO");
 }
 
+// ---- The command a pass gives acts as the same command typed ----
+
+// The region and the nation a command acts on, as bytes.
+struct Snapshot {
+    std::vector<unsigned char> bytes;
+    Snapshot() : bytes(sizeof(DANEPOLA) + sizeof(DANEGRACZA)) {
+        std::memcpy(bytes.data(), &MAPA[kRegion], sizeof(DANEPOLA));
+        std::memcpy(bytes.data() + sizeof(DANEPOLA), &GRACZ[2], sizeof(DANEGRACZA));
+    }
+    void restore() const {
+        std::memcpy(static_cast<void*>(&MAPA[kRegion]), bytes.data(), sizeof(DANEPOLA));
+        std::memcpy(static_cast<void*>(&GRACZ[2]), bytes.data() + sizeof(DANEPOLA), sizeof(DANEGRACZA));
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class ComputerCommands : public ComputerPolicy {
+protected:
+    void SetUp() override {
+        ComputerPolicy::SetUp();
+        // Means for nearly every build: gold, harbour places, deposits, many banks.
+        player().ZLOTO = 1e6;
+        region().MAXSTOCZNIE = 2;
+        region().MAXPORTY = 2;
+        region().BANKI = 7;
+        region().BONUSY[44] = 0;  // no gems: the stop code stays the stop code (rule 3)
+        player().WYNALAZEKGLOWNY = 260;
+        for (double DANEPOLA::*d : {&DANEPOLA::ZASWEGLA, &DANEPOLA::ZASZELAZA, &DANEPOLA::ZASMIEDZI,
+                                    &DANEPOLA::ZASOLOWIU, &DANEPOLA::ZASCYNY, &DANEPOLA::ZASPLATYNY,
+                                    &DANEPOLA::ZASZLOTA, &DANEPOLA::ZASKAMIENIE, &DANEPOLA::ZASCYNKU,
+                                    &DANEPOLA::ZASSREBRA, &DANEPOLA::ZASMZZ, &DANEPOLA::ZASGAZU,
+                                    &DANEPOLA::ZASROPY, &DANEPOLA::ZASURANU})
+            region().*d = 1000;
+    }
+
+    // Applies the last pass's command and, from the same state, the code typed; both must leave
+    // the same region and nation. True when the command changed them.
+    bool actsAsTyped(const std::string& typed) {
+        const Snapshot before;
+        EXPECT_EQ(last_->endsPanel, typed == "KON") << typed;
+        applyConstructionCommand(kRegion, last_->chain);
+        const Snapshot computer;
+        before.restore();
+        applyConstructionCommand(kRegion, typed);
+        const Snapshot human;
+        before.restore();
+        EXPECT_TRUE(computer == human) << typed;
+        return !(computer == before);
+    }
+};
+
+TEST_F(ComputerCommands, EverySlotActsAsItsCodeTyped) {
+    const std::vector<std::string> codes = slotCodes();
+    // Left alone here: the end; the motorway and the city transport without a road or railway,
+    // the metro without a railway; the smithy past 19 main inventions; the water power plant
+    // without rivers; the car factory without electricity.
+    const std::vector<std::string> idle = {"KON", "AUT", "KOI", "MET", "KOA", "ELO", "FSE"};
+    for (std::uint32_t s = 0; s < 148; ++s) {
+        std::string typed = s < 143 ? upper(codes[s]) : "SPI";
+        if (s == 1) typed = "KON";
+        if (s == 45) typed = "NWY";  // the modern landfill past 165 main inventions
+        ASSERT_EQ(slot(s), typed) << "slot " << s;
+        const bool idleHere = std::find(idle.begin(), idle.end(), typed) != idle.end();
+        EXPECT_EQ(actsAsTyped(typed), !idleHere) << "slot " << s << " " << typed;
+    }
+}
+
+TEST_F(ComputerCommands, TheCorrectionsOwnCodesActAsTyped) {
+    region().TARTAKI = 3;
+    region().TERENLESNY = 24;
+    ASSERT_EQ(slot(6), "TAR-");
+    EXPECT_TRUE(actsAsTyped("TAR-"));
+    applyConstructionCommand(kRegion, last_->chain);
+    EXPECT_EQ(region().TARTAKI, 2);
+
+    player().WYNALAZEKGLOWNY = 85;
+    region().CVB = 100;
+    region().ELWEG = 4;
+    ASSERT_EQ(slot(62, {{10, 5}}), "ELW-");
+    EXPECT_TRUE(actsAsTyped("ELW-"));
+    applyConstructionCommand(kRegion, last_->chain);
+    EXPECT_EQ(region().ELWEG, 3);
+
+    player().WYNALAZEKGLOWNY = 84;
+    for (int bonus : {35, 33, 37, 45, 34, 36, 40, 39}) region().BONUSY[bonus] = 0;
+    ASSERT_EQ(slot(64), "KOU");
+    EXPECT_TRUE(actsAsTyped("KOU"));
+    applyConstructionCommand(kRegion, last_->chain);
+    EXPECT_EQ(region().KOPURANU, 1);
+}
+
+TEST_F(ComputerCommands, OneOffAndLandWorksActAsTyped) {
+    // Unsettled: the settlement, drawn without a pick.
+    region().OSADA = 0;
+    ASSERT_EQ(pass({}), "OSA");
+    EXPECT_TRUE(actsAsTyped("OSA"));
+    applyConstructionCommand(kRegion, last_->chain);
+    EXPECT_EQ(region().OSADA, 1);
+    // Little land: forest is cleared.
+    region().OBSZARBUDOWY = 4;
+    ASSERT_EQ(slot(100), "WYP");
+    EXPECT_TRUE(actsAsTyped("WYP"));
+    applyConstructionCommand(kRegion, last_->chain);
+    EXPECT_EQ(region().TERENLESNY, 99);
+    EXPECT_EQ(region().OBSZARBUDOWY, 5);
+}
+
+}  // namespace
+
+// ---- The computer's panel against the same commands typed, with the real generator ----
+
+namespace {
+
+void richRegion(WORD n, BYTE owner);
+
+// The panel of a computer runs each pass's command through the chain; run by hand as typed
+// commands from the same seed, the region, the nation and every draw come out the same.
+TEST(ComputerPanelPasses, ThePanelActsAsItsCommandsTyped) {
+    std::size_t passesSeen = 0, changedPanels = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const auto setUp = [&] {
+            resetGameState();
+            GRANICASWIATA = 20;
+            LICZBAGRACZY = 2;
+            I = 2;
+            GRACZ[2].CCK = 3;
+            GRACZ[2].ZLOTO = 5000;
+            GRACZ[2].WYNALAZEKGLOWNY = static_cast<WORD>(seed % 2 == 0 ? 80 : 200);
+            GRACZ[2].STOLICA = seed % 3 == 0 ? kRegion : 1;
+            richRegion(kRegion, 2);
+            MAPA[kRegion].OBSZARBUDOWY = 40;
+            MAPA[kRegion].TERENLESNY = 30;
+            MAPA[kRegion].OSADA = seed % 5 == 0 ? 0 : 1;
+        };
+        setUp();
+        std::vector<DrawRecord> panelDraws;
+        Snapshot panel;
+        {
+            ScriptedConsole console(seed);
+            startDrawLog();
+            BUDUJ(kRegion);
+            panelDraws = takeDrawLog();
+            panel = Snapshot();
+            EXPECT_EQ(console.row(1), "");
+        }
+        setUp();
+        const Snapshot start;
+        ScriptedConsole console(seed);
+        startDrawLog();
+        std::size_t passes = 0;
+        for (std::string typed; (typed = computerBuildCommand(kRegion).code) != "KON"; ++passes)
+            applyConstructionCommand(kRegion, typed);
+        EXPECT_TRUE(takeDrawLog() == panelDraws);
+        EXPECT_TRUE(panel == Snapshot());
+        if (!(panel == start)) ++changedPanels;
+        passesSeen += passes;
+    }
+    EXPECT_GE(changedPanels, 30u);
+    EXPECT_GT(passesSeen, 100u);
+    resetGameState();
+}
+
 }  // namespace
 
 // ---- The computer's passes over a rich region, with the real generator ----
@@ -483,7 +651,7 @@ TEST(ComputerPolicyPasses, EveryPanelOnARichRegionEnds) {
         std::size_t passes = 0;
         for (;;) {
             ++passes;
-            const std::string command = computerBuildCommand(kRegion);
+            const std::string command(computerBuildCommand(kRegion).code);
             if (command == "KON") break;
             applyKindCommand(kRegion, command);
             ASSERT_LT(passes, 1000000u) << "seed " << seed;
