@@ -154,7 +154,7 @@ LONGWORD WODAREGION(WORD NRM) {
 
 LONGWORD WODAREGIONZAP(WORD NRM) {
     const DANEPOLA& m = MAPA[NRM];
-    long double D = addWeighted(0.02L * m.LUDNOSCREGIONU, m, kWaterDemand);
+    long double D = addWeighted<kWaterDemand>(0.02L * m.LUDNOSCREGIONU, m);
     if (m.OSADA < 1) D = 0;
     return roundToLongword(D);
 }
