@@ -142,8 +142,7 @@ TEST_F(WalkSumsTest, ARegionEnteredAgainGivesBackItsShareAsItLastStood) {
     EXPECT_EQ(BONUSYCIV(1), 3u + 1u);
     MAPA[1].TERENLESNY = 5;
     MAPA[1].NRGRACZA = 2;  // the region changes hands with its bonuses
-    sums.leave();
-    sums.enter(3);
+    sums.enter(3);         // entering the next region first gives back the one in hand
     EXPECT_EQ(PLUCASWIATA(), undiscovered + 5 + 50 + 30);
     EXPECT_EQ(BONUSYCIV(1), 1u);
     EXPECT_EQ(BONUSYCIV(2), 3u + 3u);
