@@ -227,6 +227,8 @@ void WalkSums::enter(WORD c) {
         return;
     }
     gKept.current = c;
+    // The region's remembered water is read later in its visit; asked for now, it is there.
+    __builtin_prefetch(&gRememberedWater[c]);
     gKept.forest -= gKept.forestOf[c];
     gKept.bonuses[gKept.ownerOf[c]] -= gKept.bonusesOf[c];
 }
