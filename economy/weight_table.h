@@ -1,6 +1,7 @@
 // Weight tables: the region formulas that weigh a region's counters (water, electricity and
 // garbage demand, the buildings' share of happiness) keep their weights as data, one row per
-// counter in the order the terms are added, and sum them with one helper.
+// counter in the order the terms are added, and sum them with one helper (for the formulas'
+// own tables, its compiled form below, which gives the same sums).
 #pragma once
 #include <cstddef>
 #include <iterator>
