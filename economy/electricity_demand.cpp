@@ -95,7 +95,7 @@ LONGWORD PRADREGIONZAP(WORD NRM) {
     const DANEPOLA& r = MAPA[NRM];
     if (r.ELEKTRYFIKACJA == 0 || r.LUDNOSCREGIONU <= 0) return 0;
 
-    double P = static_cast<double>(addWeighted(0.005L * r.LUDNOSCREGIONU, r, kElectricityDemand));
+    double P = static_cast<double>(addWeighted<kElectricityDemand>(0.005L * r.LUDNOSCREGIONU, r));
     // Trains and electric cars are the owner's; a region nobody owns has none.
     if (r.NRGRACZA >= 1 && r.NRGRACZA <= 6) {
         const DANEGRACZA& owner = GRACZ[r.NRGRACZA];

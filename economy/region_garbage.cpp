@@ -150,7 +150,7 @@ void OGARNIJSMIECI(WORD NRM) {
     double& S = r.SMIECI;
     S = static_cast<double>(S + 0.02L * r.LUDNOSCREGIONU);
     S = static_cast<double>(S + nation.MINISTERGOSPODARKI / 997.0L * r.LUDNOSCREGIONU);
-    S = static_cast<double>(addWeighted(S, r, kGarbage));
+    S = static_cast<double>(addWeighted<kGarbage>(S, r));
     S = static_cast<double>(S - 0.01L * S);
     S = static_cast<double>(S - 0.01L * r.WYSYPISKA * S);
     S = static_cast<double>(S - 0.02L * r.NWYSYPISKA * S);

@@ -67,7 +67,7 @@ double regionHappiness(WORD NRM, LONGWORD supply, LONGWORD demand) {
     const int works = r.KANALIZACJA + r.KMIEJSKA + r.AUTOSTRADY + r.DROGI + r.ELEKTRYFIKACJA + r.METRO;
     s = static_cast<double>(s + 2.85L * works);
 
-    s = static_cast<double>(addWeighted(s, r, kHappinessBuildings));
+    s = static_cast<double>(addWeighted<kHappinessBuildings>(s, r));
 
     s = static_cast<double>(s + 5.5L * ILOSCBONUSOWPOLA(NRM));
 

@@ -154,7 +154,7 @@ LONGWORD WODAREGION(WORD NRM) {
 
 LONGWORD WODAREGIONZAP(WORD NRM) {
     const DANEPOLA& m = MAPA[NRM];
-    long double D = addWeighted(0.02L * m.LUDNOSCREGIONU, m, kWaterDemand);
+    long double D = addWeighted<kWaterDemand>(0.02L * m.LUDNOSCREGIONU, m);
     if (m.OSADA < 1) D = 0;
     return roundToLongword(D);
 }
@@ -168,13 +168,17 @@ BYTE ILOSCBONUSOWPOLA(WORD NRM) {
 
 namespace {
 
-// The sums of one walk: every region of the world but the one in hand.
+// The sums of one walk: every region of the world but the one in hand. Each region's share is
+// kept as it was added, so that taking it out again needs no look at the region.
 struct KeptSums {
     bool kept = false;
     WORD limit = 0;    // GRANICASWIATA when the walk began
     WORD current = 0;  // the region in hand, 0 between regions
     QWORD forest = 0;
     std::array<QWORD, 256> bonuses{};  // by owner number, settled regions only
+    std::array<WORD, kWorldRecords + 1> forestOf{};
+    std::array<BYTE, kWorldRecords + 1> ownerOf{};
+    std::array<BYTE, kWorldRecords + 1> bonusesOf{};
 };
 KeptSums gKept;
 int gWalkDepth = 0;
@@ -183,6 +187,17 @@ QWORD settledBonuses(WORD n) { return MAPA[n].OSADA > 0 ? ILOSCBONUSOWPOLA(n) : 
 
 bool sumsHold() { return gKept.kept && GRANICASWIATA == gKept.limit; }
 
+// Region n's share as it now stands joins the sums.
+void addShare(WORD n) {
+    const DANEPOLA& m = MAPA[n];
+    const BYTE bonuses = static_cast<BYTE>(settledBonuses(n));
+    gKept.forestOf[n] = m.TERENLESNY;
+    gKept.ownerOf[n] = m.NRGRACZA;
+    gKept.bonusesOf[n] = bonuses;
+    gKept.forest += m.TERENLESNY;
+    gKept.bonuses[m.NRGRACZA] += bonuses;
+}
+
 }  // namespace
 
 WalkSums::WalkSums() : owner_(gWalkDepth++ == 0) {
@@ -190,15 +205,13 @@ WalkSums::WalkSums() : owner_(gWalkDepth++ == 0) {
         gKept.kept = false;
         return;
     }
-    gKept.kept = true;
+    gKept.kept = GRANICASWIATA <= kWorldRecords;
     gKept.limit = GRANICASWIATA;
     gKept.current = 0;
     gKept.forest = 0;
     gKept.bonuses.fill(0);
-    for (WORD n = 1; n <= gKept.limit; ++n) {
-        gKept.forest += MAPA[n].TERENLESNY;
-        gKept.bonuses[MAPA[n].NRGRACZA] += settledBonuses(n);
-    }
+    if (!gKept.kept) return;
+    for (WORD n = 1; n <= gKept.limit; ++n) addShare(n);
 }
 
 WalkSums::~WalkSums() {
@@ -214,15 +227,15 @@ void WalkSums::enter(WORD c) {
         return;
     }
     gKept.current = c;
-    gKept.forest -= MAPA[c].TERENLESNY;
-    gKept.bonuses[MAPA[c].NRGRACZA] -= settledBonuses(c);
+    // The region's remembered water is read later in its visit; asked for now, it is there.
+    __builtin_prefetch(&gRememberedWater[c]);
+    gKept.forest -= gKept.forestOf[c];
+    gKept.bonuses[gKept.ownerOf[c]] -= gKept.bonusesOf[c];
 }
 
 void WalkSums::leave() {
     if (!owner_ || !gKept.kept || gKept.current == 0) return;
-    const WORD c = gKept.current;
-    gKept.forest += MAPA[c].TERENLESNY;
-    gKept.bonuses[MAPA[c].NRGRACZA] += settledBonuses(c);
+    addShare(gKept.current);
     gKept.current = 0;
 }
 

@@ -1,4 +1,4 @@
-// The one helper that sums a weight table.
+// The helper that sums any weight table, row by row as the table gives it.
 #include "economy/weight_table.h"
 
 #include <cassert>

@@ -253,6 +253,7 @@ void electricitySupplyStage(YearContext& y, WORD C) {
 }
 
 void gridLossStage(YearContext& y, WORD) {
+    if (y.ENERGIA == 0) return;  // an empty pool loses nothing
     const QWORD loss = static_cast<QWORD>(roundHalfEven(y.ENERGIA * 0.02L));
     y.ENERGIA = y.ENERGIA > loss ? y.ENERGIA - loss : 0;
 }

@@ -1,5 +1,6 @@
 // Stage 19 of the walk: the garbage of a populated own region, then its air pollution: the
 // burden of people, garbage and the nation's transport, less what nature and care take back.
+#include <cstddef>
 #include <limits>
 
 #include "economy/economy.h"
@@ -9,6 +10,16 @@
 
 namespace {
 
+// The young-forest slots (2 KB, read last) are asked of memory now, to arrive while the
+// garbage is summed; it changes nothing but the wait.
+template <class Slots>
+void fetchAhead(const Slots& slots) {
+    constexpr std::size_t kLine = 64;
+    const char* bytes = reinterpret_cast<const char*>(slots.begin());
+    for (std::size_t at = 0; at < sizeof slots; at += kLine) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof slots - 1);
+}
+
 // The region's pollution after one step, kept as the stored 64-bit value before the next.
 void add(double& air, long double change) { air = static_cast<double>(air + change); }
 
@@ -17,6 +28,7 @@ void add(double& air, long double change) { air = static_cast<double>(air + chan
 void garbageAndPollutionStage(YearContext&, WORD c) {
     DANEPOLA& r = MAPA[c];
     if (r.LUDNOSCREGIONU <= 0) return;
+    fetchAhead(r.MLODYLAS);
     OGARNIJSMIECI(c);
     const DANEGRACZA& g = GRACZ[I];
     if (g.LUDNOSC <= 0) return;

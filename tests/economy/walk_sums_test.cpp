@@ -8,6 +8,7 @@
 
 #include "console/scripted_platform.h"
 #include "economy/economy.h"
+#include "economy/walk_sums.h"
 #include "economy/yearly.h"
 #include "shell/game_state.h"
 
@@ -125,6 +126,33 @@ TEST_F(WalkSumsTest, AWalkWithinAWalkReadsTheWorldAsItIs) {
     walk();
     ASSERT_EQ(gSeen.size(), 10u);
     EXPECT_EQ(gSeen.back(), (Seen{20, 3, 1678628, 3, 0}));
+}
+
+// The sums taken by hand: a region entered again after it changed in hand gives back its
+// share as it then stood, not as it stood when the walk began.
+TEST_F(WalkSumsTest, ARegionEnteredAgainGivesBackItsShareAsItLastStood) {
+    const LONGWORD undiscovered = 2716u * 618u;
+    WalkSums sums;
+    sums.enter(1);
+    MAPA[1].TERENLESNY = 70;
+    MAPA[1].BONUSY[99] = 1;  // three bonuses now
+    sums.leave();
+    sums.enter(1);
+    EXPECT_EQ(PLUCASWIATA(), undiscovered + 70 + 50 + 30);
+    EXPECT_EQ(BONUSYCIV(1), 3u + 1u);
+    MAPA[1].TERENLESNY = 5;
+    MAPA[1].NRGRACZA = 2;  // the region changes hands with its bonuses
+    sums.enter(3);         // entering the next region first gives back the one in hand
+    EXPECT_EQ(PLUCASWIATA(), undiscovered + 5 + 50 + 30);
+    EXPECT_EQ(BONUSYCIV(1), 1u);
+    EXPECT_EQ(BONUSYCIV(2), 3u + 3u);
+    MAPA[3].OSADA = 0;  // the settlement in hand dies out
+    EXPECT_EQ(BONUSYCIV(1), 0u);
+    sums.leave();
+    sums.enter(2);
+    EXPECT_EQ(PLUCASWIATA(), undiscovered + 5 + 50 + 30);
+    EXPECT_EQ(BONUSYCIV(1), 0u);
+    EXPECT_EQ(BONUSYCIV(2), 6u);
 }
 
 }  // namespace

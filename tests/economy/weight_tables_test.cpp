@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "economy/economy.h"
+#include "economy/region_formulas.h"
 #include "economy/weight_table.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -217,6 +224,119 @@ TEST(WeightTables, TheHelperAddsEachTermOntoTheStart) {
     r.KOPZELAZA = 3;  // (1 + 3) x 0.25 = 1
     r.KOLEJ = 1;     // 100
     EXPECT_EQ(addWeighted(7.0L, r, table), 110.0L);
+}
+
+// The same value to the last bit, the sign of a zero and a NaN included.
+bool sameBits(long double a, long double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    unsigned char x[10], y[10];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    return std::memcmp(x, y, sizeof x) == 0;
+}
+
+// Gives every counter the table names a value from 0 to top, about one in three at 0.
+void fillCounters(DANEPOLA& r, std::span<const WeightRow> table, std::mt19937& gen, unsigned top) {
+    for (const WeightRow& row : table) {
+        const unsigned v = gen() % 3 == 0 ? 0u : gen() % (top + 1);
+        if (row.counter) r.*row.counter = static_cast<WORD>(v);
+        else r.*row.flag = static_cast<BYTE>(v % 2);
+    }
+}
+
+constexpr WeightRow kMixed[] = {
+    ZT_TIMES(KOSCIOLY, 0.01L),
+    ZT_OVER(MUZEA, 3.5L),
+    ZT_TIMES(DROGI, 0.08L),
+    ZT_GROUP(1, KOPWEGLA, 0.3L),
+    ZT_GROUP(1, KOPZELAZA, 0.3L),
+    ZT_GROUP(1, KOPMIEDZI, 0.3L),
+    ZT_TIMES(TEATRY, 1.0L),
+    ZT_GROUP(2, KOMISARIATY, 1.1L),
+    ZT_GROUP(2, REMIZY, 1.1L),
+    ZT_OVER(WINNICE, 2.7L),
+    ZT_TIMES(PORTY, 15.0L),
+};
+
+// The table compiled into the code gives the helper's sum bit for bit: every order of adds,
+// grouping and division kept, and a counter at 0 passed over only where that changes nothing.
+TEST(WeightTables, TheCompiledSumIsTheHelpersSumBitForBit) {
+    std::mt19937 gen(25);
+    const long double starts[] = {
+        0.0L, -0.0L, 1.0L, -2.5L, 0.1L, 1e-30L, -1e-30L, 123456.789L, 1e18L, -1e18L,
+        std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN(),
+    };
+    DANEPOLA r{};
+    int checked = 0;
+    for (unsigned top : {0u, 1u, 3u, 65535u}) {
+        for (int round = 0; round < 40; ++round) {
+            fillCounters(r, kMixed, gen, top);
+            for (long double start : starts) {
+                const long double slow = addWeighted(start, r, kMixed);
+                const long double fast = addWeighted<kMixed>(start, r);
+                EXPECT_TRUE(sameBits(fast, slow)) << "start " << static_cast<double>(start) << ", counters up to "
+                                                  << top << ": " << static_cast<double>(fast) << " against "
+                                                  << static_cast<double>(slow);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 4 * 40 * 13);
+    // All at 0 from a start of -0: the first term of +0 made it +0.
+    r = DANEPOLA{};
+    EXPECT_FALSE(std::signbit(addWeighted<kMixed>(-0.0L, r)));
+    EXPECT_FALSE(std::signbit(addWeighted(-0.0L, r, kMixed)));
+}
+
+class WeightFormulas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        GRANICASWIATA = 20;
+        LICZBAGRACZY = 2;
+        I = 1;
+    }
+    void TearDown() override { resetGameState(); }
+};
+
+// Each formula's sum of its own table is the helper's sum of the same table.
+TEST_F(WeightFormulas, EachFormulaSumsItsTableAsTheHelperDoes) {
+    std::mt19937 gen(2719);
+    for (int round = 0; round < 60; ++round) {
+        const unsigned top = round < 20 ? 3u : 400u;
+        DANEPOLA& r = MAPA[7];
+
+        r = DANEPOLA{};
+        fillCounters(r, waterDemandWeights(), gen, top);
+        r.OSADA = 1;
+        r.LUDNOSCREGIONU = static_cast<INT64>(gen() % 50000);
+        EXPECT_EQ(WODAREGIONZAP(7), roundToLongword(addWeighted(0.02L * r.LUDNOSCREGIONU, r, waterDemandWeights())))
+            << "round " << round;
+
+        r = DANEPOLA{};
+        fillCounters(r, electricityDemandWeights(), gen, top);
+        r.ELEKTRYFIKACJA = 1;
+        r.LUDNOSCREGIONU = 1 + static_cast<INT64>(gen() % 50000);
+        ROK = 0;  // the demand as summed, not raised by the years
+        const double P = static_cast<double>(addWeighted(0.005L * r.LUDNOSCREGIONU, r, electricityDemandWeights()));
+        EXPECT_EQ(PRADREGIONZAP(7), roundToLongword(P)) << "round " << round;
+
+        // Garbage: no people, levels or landfills, so only the sum and the 1 % decay remain.
+        r = DANEPOLA{};
+        fillCounters(r, garbageWeights(), gen, top);
+        r.SMIECI = static_cast<double>(gen() % 1000) / 8.0;
+        const double sum = static_cast<double>(addWeighted(r.SMIECI, r, garbageWeights()));
+        OGARNIJSMIECI(7);
+        EXPECT_EQ(r.SMIECI, static_cast<double>(sum - 0.01L * sum)) << "round " << round;
+
+        // Happiness: one inhabitant of no nation and nothing else but the buildings.
+        r = DANEPOLA{};
+        fillCounters(r, happinessBuildingWeights(), gen, top);
+        r.LUDNOSCREGIONU = 1;
+        EXPECT_EQ(regionHappiness(7, 0, 0), static_cast<double>(addWeighted(0.0L, r, happinessBuildingWeights())))
+            << "round " << round;
+    }
 }
 
 TEST(WeightTables, RoundingToALongwordIsHalfToEvenAndSaturates) {
