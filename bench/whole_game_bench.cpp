@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/scripted_platform.h"
 #include "economy/economy.h"
+#include "economy/weight_table.h"
 #include "shell/game_state.h"
 #include "tests/acceptance/whole_game.h"
 #include "world/region_creation.h"
@@ -101,5 +102,67 @@ void BM_PlainReadOfRegionsSixTimes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRegions);
 }
 BENCHMARK(BM_PlainReadOfRegionsSixTimes)->Unit(benchmark::kMillisecond);
+
+// A floor under that year: what no faster code can leave out without changing the game. The
+// random outputs it draws, one after another from the one engine, and a term of each weight
+// table's rows for every region, added in extended precision each after the one before. The
+// floor is kept below the real work: a group of rows counts as one term of its first counter,
+// and a division as a multiplication.
+void BM_YearFloorDrawsAndWeightedSums(benchmark::State& state) {
+    ScriptedConsole console(1);
+    setUpFullWorld();
+    static REKORDRESZTY start;
+    std::memcpy(static_cast<void*>(&start), &gameState.saved, sizeof start);
+    startDrawLog();
+    for (WORD p = 1; p <= 6; ++p) {
+        I = p;
+        COSIEWYDAZYLO();
+    }
+    std::size_t outputs = 0;
+    for (const DrawRecord& d : takeDrawLog()) outputs += d.kind == DrawRecord::Below64 ? 2 : 1;
+    std::memcpy(static_cast<void*>(&gameState.saved), &start, sizeof start);
+
+    struct Term {
+        std::size_t offset;
+        WORD mask;  // a one-off work is one byte
+        long double factor;
+    };
+    std::vector<Term> terms;
+    const DANEPOLA& probe = MAPA[1];
+    const auto offsetOf = [&](const void* field) {
+        return static_cast<std::size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(&probe));
+    };
+    for (std::span<const WeightRow> table :
+         {waterDemandWeights(), electricityDemandWeights(), garbageWeights(), happinessBuildingWeights()})
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            const WeightRow& w = table[k];
+            if (w.group != 0 && k > 0 && table[k - 1].group == w.group) continue;
+            terms.push_back({w.counter ? offsetOf(&(probe.*w.counter)) : offsetOf(&(probe.*w.flag)),
+                             static_cast<WORD>(w.counter ? 0xFFFF : 0xFF),
+                             w.op == WeightRow::Over ? 1 / w.weight : w.weight});
+        }
+
+    for (auto _ : state) {
+        std::uint64_t drawn = 0;
+        for (std::size_t k = 0; k < outputs; ++k) drawn += randomBelow(148);
+        long double total = 0;
+        for (int n = 1; n <= kRegions; ++n) {
+            const char* region = reinterpret_cast<const char*>(&MAPA[n]);
+            long double s = 0;
+            for (const Term& t : terms) {
+                WORD v;
+                std::memcpy(&v, region + t.offset, sizeof v);
+                s += static_cast<long double>(v & t.mask) * t.factor;
+            }
+            total += s;
+        }
+        benchmark::DoNotOptimize(drawn);
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["draws"] = static_cast<double>(outputs);
+    state.counters["terms"] = static_cast<double>(terms.size());
+    state.SetItemsProcessed(state.iterations() * kRegions);
+}
+BENCHMARK(BM_YearFloorDrawsAndWeightedSums)->Unit(benchmark::kMillisecond);
 
 }  // namespace
