@@ -175,12 +175,7 @@ double naturalFood(const DANEPOLA& r, double gatherers) {
     return food;
 }
 
-double drawWithin(double low, double high) {
-    for (;;) {
-        const long double x = randomReal();
-        if (x >= low && x <= high) return static_cast<double>(x);
-    }
-}
+double drawWithin(double low, double high) { return static_cast<double>(randomRealWithin(low, high)); }
 
 void foodStage(YearContext& y, WORD C) {
     DANEPOLA& r = MAPA[C];
