@@ -111,16 +111,17 @@ long double randomReal() {
     return static_cast<long double>(nextOutput()) / 4294967296.0L;
 }
 
-long double randomRealWithin(long double low, long double high) {
+long double randomRealWithin(double low, double high) {
     // An output x gives x / 2^32, and scaling by 2^32 is exact: x / 2^32 >= low exactly when
-    // x >= ceil(low * 2^32), and x / 2^32 <= high exactly when x <= floor(high * 2^32).
-    const long double scaledLow = low * 4294967296.0L;
-    const long double scaledHigh = high * 4294967296.0L;
+    // x >= ceil(low * 2^32), and x / 2^32 <= high exactly when x <= floor(high * 2^32). The
+    // ends are worked out in double: long double roundings switch the x87 control word.
+    const double scaledLow = low * 4294967296.0;
+    const double scaledHigh = high * 4294967296.0;
     if (plainDraws && !std::isnan(scaledLow) && scaledHigh >= 0) {
-        const std::uint64_t first = scaledLow <= 0 ? 0 : scaledLow > 4294967296.0L ? 4294967296u
+        const std::uint64_t first = scaledLow <= 0 ? 0 : scaledLow > 4294967296.0 ? 4294967296u
                                                        : static_cast<std::uint64_t>(std::ceil(scaledLow));
         const std::uint64_t last =
-            scaledHigh >= 4294967295.0L ? 4294967295u : static_cast<std::uint64_t>(std::floor(scaledHigh));
+            scaledHigh >= 4294967295.0 ? 4294967295u : static_cast<std::uint64_t>(std::floor(scaledHigh));
         for (;;) {
             const std::uint32_t x = generator();
             if (x >= first && x <= last) return static_cast<long double>(x) / 4294967296.0L;

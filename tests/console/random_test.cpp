@@ -145,7 +145,7 @@ struct Within {
     long double value;
     int outputs;
 };
-Within referenceWithin(std::mt19937& reference, long double low, long double high) {
+Within referenceWithin(std::mt19937& reference, double low, double high) {
     for (int used = 1;; ++used) {
         const long double x = static_cast<long double>(reference()) / 4294967296.0L;
         if (x >= low && x <= high) return {x, used};
@@ -168,13 +168,20 @@ TEST(Random, RealWithinABandTakesTheFirstDrawInsideAndBothEndsCount) {
     }
     ASSERT_GT(above, 0.001L);
     ASSERT_GT(below, 0.001L);
+    // Every end here is a double exactly: the grid points and their halves need 33 bits.
     const struct {
-        long double low, high;
+        double low, high;
     } bands[] = {
-        {0.12L, 0.19L},         {0.0L, 0.05L},          {0.93L, 1.0L},
-        {-0.5L, 0.001L},        {0.999L, 7.0L},         {point, point},
-        {point - below, point}, {point, point + above}, {point + step / 2, point + above},
-        {point - below, point - step / 2},
+        {0.12, 0.19},
+        {0.0, 0.05},
+        {0.93, 1.0},
+        {-0.5, 0.001},
+        {0.999, 7.0},
+        {double(point), double(point)},
+        {double(point - below), double(point)},
+        {double(point), double(point + above)},
+        {double(point + step / 2), double(point + above)},
+        {double(point - below), double(point - step / 2)},
     };
     for (const auto& band : bands) {
         seedRandom(2026);
@@ -184,11 +191,12 @@ TEST(Random, RealWithinABandTakesTheFirstDrawInsideAndBothEndsCount) {
         EXPECT_EQ(rawOutput(), reference()) << "outputs used, band " << band.low << " " << band.high;
     }
     // The bands ending on the point take it; those half a step short of it go past it.
-    for (const auto& [low, high] : {std::pair{point, point}, {point - below, point}, {point, point + above}}) {
+    using Band = std::pair<double, double>;
+    for (const auto& [low, high] : {Band{point, point}, {point - below, point}, {point, point + above}}) {
         seedRandom(2026);
         EXPECT_EQ(randomRealWithin(low, high), point);
     }
-    for (const auto& [low, high] : {std::pair{point + step / 2, point + above}, {point - below, point - step / 2}}) {
+    for (const auto& [low, high] : {Band{point + step / 2, point + above}, {point - below, point - step / 2}}) {
         seedRandom(2026);
         EXPECT_NE(randomRealWithin(low, high), point);
     }
