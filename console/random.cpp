@@ -23,7 +23,29 @@ public:
 
     std::uint32_t operator()() {
         if (next_ >= kN) twist();
-        std::uint32_t y = state_[next_++];
+        return temper(state_[next_++]);
+    }
+
+    // Outputs until one is accepted, which is returned; the place in the state is kept in a
+    // register meanwhile.
+    template <class Accept>
+    std::uint32_t firstAccepted(Accept accept) {
+        int i = next_;
+        for (;;) {
+            if (i >= kN) {
+                twist();
+                i = 0;
+            }
+            const std::uint32_t y = temper(state_[i++]);
+            if (accept(y)) {
+                next_ = i;
+                return y;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t temper(std::uint32_t y) {
         y ^= y >> 11;
         y ^= (y << 7) & 0x9D2C5680u;
         y ^= (y << 15) & 0xEFC60000u;
@@ -31,14 +53,14 @@ public:
         return y;
     }
 
-private:
     static constexpr std::uint32_t mix(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
         const std::uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
         return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
     }
 
-    // The three ranges keep the indices free of a modulo.
-    void twist() {
+    // The three ranges keep the indices free of a modulo. Kept out of line: it runs once in
+    // 624 outputs, and the draws around the output stay small enough to be inlined.
+    [[gnu::noinline]] void twist() {
         int i = 0;
         for (; i < kN - kM; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM]);
         for (; i < kN - 1; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM - kN]);
@@ -122,9 +144,12 @@ long double randomRealWithin(double low, double high) {
                                                        : static_cast<std::uint64_t>(std::ceil(scaledLow));
         const std::uint64_t last =
             scaledHigh >= 4294967295.0 ? 4294967295u : static_cast<std::uint64_t>(std::floor(scaledHigh));
-        for (;;) {
-            const std::uint32_t x = generator();
-            if (x >= first && x <= last) return static_cast<long double>(x) / 4294967296.0L;
+        // One unsigned comparison tests both ends (a band with no output in it is left to the
+        // plain loop below, which never ends either).
+        if (first <= last) {
+            const std::uint64_t width = last - first;
+            const std::uint32_t x = generator.firstAccepted([&](std::uint32_t y) { return y - first <= width; });
+            return static_cast<long double>(x) / 4294967296.0L;
         }
     }
     for (;;) {
