@@ -214,3 +214,34 @@ TEST(Random, RealWithinABandLogsEveryDrawAndUsesScriptedOutputs) {
     // Both ends are in: the band of the single point 0.125.
     EXPECT_EQ(randomRealWithin(0.125L, 0.125L), 0.125L);
 }
+
+TEST(Random, RealWithinABandGoesOnAcrossARefillOfTheGenerator) {
+    ScriptedConsole con;
+    // 620 outputs used, then a band that holds the first output after the refill (the 625th)
+    // and none of the four before it.
+    std::mt19937 probe(99);
+    for (int k = 0; k < 620; ++k) probe();
+    long double before[4];
+    for (long double& x : before) x = static_cast<long double>(probe()) / 4294967296.0L;
+    const long double afterRefill = static_cast<long double>(probe()) / 4294967296.0L;
+    long double above = 0.3L;
+    for (long double x : before)
+        if (x > afterRefill) above = std::min(above, x - afterRefill - 1.0L / 4294967296.0L);
+    ASSERT_GT(above, 0.001L);
+    const double low = static_cast<double>(afterRefill);
+    const double high = static_cast<double>(afterRefill + above);
+    for (const auto& [from, to] : {std::pair<double, double>{low, high}, {0.4, 0.45}}) {
+        seedRandom(99);
+        std::mt19937 reference(99);
+        for (int k = 0; k < 620; ++k) {
+            rawOutput();
+            reference();
+        }
+        const Within expected = referenceWithin(reference, from, to);
+        EXPECT_EQ(randomRealWithin(from, to), expected.value);
+        EXPECT_EQ(rawOutput(), reference());
+    }
+    seedRandom(99);
+    for (int k = 0; k < 620; ++k) rawOutput();
+    EXPECT_EQ(randomRealWithin(low, high), afterRefill);
+}

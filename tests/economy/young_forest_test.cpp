@@ -13,9 +13,10 @@ TEST(YoungForestSlots, EverySlotWithAForestIsVisitedOnceInOrderAndMayBeChanged) 
     resetGameState();
     ScriptedConsole con;
     DANEPOLA& r = MAPA[1];
-    // Slots at the first and last places of blocks, one alone in a block, and the very last.
-    const std::vector<std::pair<WORD, WORD>> planted{{1, 3},     {64, 1},   {65, 100},  {128, 7},
-                                                     {300, 9},   {960, 2},  {961, 65535}, {1000, 4},
+    // Slots at the first and last places of blocks of 64, ones alone at the start, the end and
+    // the middle of a block, and the very last.
+    const std::vector<std::pair<WORD, WORD>> planted{{1, 3},   {64, 1},  {65, 100}, {128, 7},    {129, 8},
+                                                     {256, 6}, {300, 9}, {960, 2},  {961, 65535}, {1000, 4},
                                                      {1001, 5}};
     for (const auto& [slot, age] : planted) r.MLODYLAS[slot] = age;
 
