@@ -111,6 +111,8 @@ void seedRandom(std::uint32_t seed);
 std::uint32_t randomBelow(std::uint32_t n);    // 0..n-1, (x * n) >> 32
 std::uint64_t randomBelow64(std::int64_t n);   // 0..n-1 from two outputs; 0 when n <= 0
 long double randomReal();                      // [0, 1)
+// Real draws until one lies within [low, high]; that one is returned (every draw counts).
+long double randomRealWithin(double low, double high);
 // Test hook: raw 32-bit outputs handed out, in order, before the generator's own.
 void scriptRandomOutputs(std::initializer_list<std::uint32_t> outputs);
 void clearScriptedRandomOutputs();

@@ -1,6 +1,9 @@
 // Factories: eight kinds turn the nation's metals (and, for rockets, oil) into goods, money and
 // entrepreneurs' points. Each factory works alone and only with everything it needs on hand,
 // so earlier factories, and those of lower-numbered regions, are served first.
+#include <iterator>
+#include <utility>
+
 #include "economy/year_stocks.h"
 #include "economy/year_stages.h"
 #include "shell/game_state.h"
@@ -104,14 +107,21 @@ void produce(DANEGRACZA& g, DANEPOLA& region, const FactoryKind& kind, long doub
     grow(g.ROLNICTWO, kind.agriculture);
 }
 
+// One kind's factories of the region, each working alone in turn. The table is a constant and
+// each kind is spelt out in place, so its materials and goods are settled when compiling.
+template <const FactoryKind& kind>
+void runKind(DANEGRACZA& g, DANEPOLA& region, const YearContext& y) {
+    const WORD n = region.*kind.count;
+    for (WORD f = 0; f < n; ++f)
+        if (hasEverything(g, kind)) produce(g, region, kind, y.PROCENT, y.PROCENTENRG, y.PROCENTPALIWA);
+}
+
 }  // namespace
 
 void factoryStage(YearContext& y, WORD C) {
     DANEPOLA& region = MAPA[C];
     DANEGRACZA& g = GRACZ[I];
-    for (const FactoryKind& kind : kFactories) {
-        const WORD n = region.*kind.count;
-        for (WORD f = 0; f < n; ++f)
-            if (hasEverything(g, kind)) produce(g, region, kind, y.PROCENT, y.PROCENTENRG, y.PROCENTPALIWA);
-    }
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        (runKind<kFactories[K]>(g, region, y), ...);
+    }(std::make_index_sequence<std::size(kFactories)>{});
 }

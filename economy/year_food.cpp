@@ -2,7 +2,9 @@
 // and from the wild, the people's demand, and the granaries that even out surplus and shortfall.
 #include "economy/year_food.h"
 
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "console/console.h"
 #include "economy/year_stages.h"
@@ -145,19 +147,41 @@ QWORD roundToQword(long double v) {
 
 QWORD addClamped(QWORD a, QWORD b) { return b > kQwordMax - a ? kQwordMax : a + b; }
 
-QWORD farmingFood(const DANEPOLA& r) {
+namespace {
+
+// The tables are constants: each row is spelt out in place, so which counter it reads and
+// whether soil counts are settled when compiling. The sums run in the tables' order.
+template <std::size_t... K>
+long double farmingSum(const DANEPOLA& r, std::index_sequence<K...>) {
     const long double S = r.WARUNKIGLEBOWE;
     long double sum = 0;
-    for (const FarmTerm& t : kFarmTerms) {
+    const auto add = [&](const FarmTerm& t) {
         if (t.counter == nullptr) {
             sum += r.LUDNOSCREGIONU * 0.0065L + 0.51L;
-            continue;
+            return;
         }
         long double term = r.*t.counter * t.weight;
         if (t.soilDivisor != 0) term *= S / t.soilDivisor;
         sum += term;
-    }
-    return roundToQword(sum);
+    };
+    (add(kFarmTerms[K]), ...);
+    return sum;
+}
+
+template <std::size_t... K>
+double wildSum(const DANEPOLA& r, double gatherers, std::index_sequence<K...>) {
+    double food = 0;
+    const auto add = [&](const WildFood& w) {
+        if (r.BONUSY[w.bonus] > 0) food = static_cast<double>(food + gatherers * w.weight);
+    };
+    (add(kWildFood[K]), ...);
+    return food;
+}
+
+}  // namespace
+
+QWORD farmingFood(const DANEPOLA& r) {
+    return roundToQword(farmingSum(r, std::make_index_sequence<std::size(kFarmTerms)>{}));
 }
 
 double foodGatherers(const DANEPOLA& r) {
@@ -169,18 +193,10 @@ double foodGatherers(const DANEPOLA& r) {
 }
 
 double naturalFood(const DANEPOLA& r, double gatherers) {
-    double food = 0;
-    for (const WildFood& w : kWildFood)
-        if (r.BONUSY[w.bonus] > 0) food = static_cast<double>(food + gatherers * w.weight);
-    return food;
+    return wildSum(r, gatherers, std::make_index_sequence<std::size(kWildFood)>{});
 }
 
-double drawWithin(double low, double high) {
-    for (;;) {
-        const long double x = randomReal();
-        if (x >= low && x <= high) return static_cast<double>(x);
-    }
-}
+double drawWithin(double low, double high) { return static_cast<double>(randomRealWithin(low, high)); }
 
 void foodStage(YearContext& y, WORD C) {
     DANEPOLA& r = MAPA[C];

@@ -2,7 +2,9 @@
 // and plant young forests; farms, plantations, crafts, trade and industry bring money and
 // development (and farms and crafts smoke); sawmills clear forest into building land and
 // wood, which paper mills and furniture factories turn into money.
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "console/console.h"
 #include "economy/year_stages.h"
@@ -41,11 +43,16 @@ long double termValue(const Term& t, const Inputs& in) {
     return v;
 }
 
-// Adds every term in turn onto the running total.
-template <std::size_t N>
-long double addTerms(long double total, const Term (&terms)[N], const Inputs& in) {
-    for (const Term& t : terms) total += termValue(t, in);
+// Adds every term of a table in turn onto the running total. The tables are constants and each
+// term is spelt out in place, so its counter and its fractions are settled when compiling.
+template <const auto& terms, std::size_t... K>
+long double addEachTerm(long double total, const Inputs& in, std::index_sequence<K...>) {
+    ((total += termValue(terms[K], in)), ...);
     return total;
+}
+template <const auto& terms>
+long double addTerms(long double total, const Inputs& in) {
+    return addEachTerm<terms>(total, in, std::make_index_sequence<std::size(terms)>{});
 }
 
 constexpr Term kTradeAndIndustry[] = {
@@ -128,10 +135,10 @@ constexpr IncomeLine kIncomeLines[] = {
      [](long double z, const Inputs& in) { return z + in.r.RAFINERIE * 0.5L * in.P * in.E; }},
     // 7
     {&DANEGRACZA::ZLOTO, nullptr, [](const Inputs&) { return true; },
-     [](long double z, const Inputs& in) { return addTerms(z, kTradeAndIndustry, in); }},
+     [](long double z, const Inputs& in) { return addTerms<kTradeAndIndustry>(z, in); }},
     // 8
     {&DANEGRACZA::ZLOTO, nullptr, [](const Inputs&) { return true; },
-     [](long double z, const Inputs& in) { return addTerms(z, kCrafts, in); }},
+     [](long double z, const Inputs& in) { return addTerms<kCrafts>(z, in); }},
     // 9
     {&DANEGRACZA::ZLOTO, nullptr, [](const Inputs& in) { return exoticTrees(in.r); },
      [](long double z, const Inputs& in) {
@@ -165,10 +172,10 @@ constexpr IncomeLine kIncomeLines[] = {
      [](long double w, const Inputs& in) { return w + in.r.STADLINY * 0.09L; }},
     // 14
     {&DANEGRACZA::ZLOTO, nullptr, [](const Inputs&) { return true; },
-     [](long double z, const Inputs& in) { return addTerms(z, kLand, in); }},
+     [](long double z, const Inputs& in) { return addTerms<kLand>(z, in); }},
     // 15
     {&DANEGRACZA::ROZWOJ, nullptr, [](const Inputs&) { return true; },
-     [](long double d, const Inputs& in) { return d + 0.21L * addTerms(0.0L, kDevelopment, in); }},
+     [](long double d, const Inputs& in) { return d + 0.21L * addTerms<kDevelopment>(0.0L, in); }},
     // 16
     {&DANEGRACZA::ZLOTO, nullptr, [](const Inputs& in) { return exoticTrees(in.r) && in.r.TERENLESNY > 3; },
      [](long double z, const Inputs& in) { return z + in.r.STOLARZE * 0.3L; }},
@@ -194,6 +201,13 @@ constexpr IncomeLine kIncomeLines[] = {
     {nullptr, &DANEPOLA::ZANPOWIETRZA, [](const Inputs& in) { return in.r.PORTY > 0; },
      [](long double a, const Inputs& in) { return a + in.r.PORTY * 6.0L; }},
 };
+
+template <const IncomeLine& line>
+void applyIncomeLine(DANEGRACZA& nation, DANEPOLA& r, const Inputs& in) {
+    if (!line.applies(in)) return;
+    double& target = line.nationTarget != nullptr ? nation.*line.nationTarget : r.*line.regionTarget;
+    target = static_cast<double>(line.add(target, in));
+}
 
 // Building land never passes the top of its WORD.
 void addBuildingLand(DANEPOLA& r, QWORD amount) {
@@ -272,12 +286,11 @@ void farmsCraftsTradeStage(YearContext& y, WORD C) {
     DANEPOLA& r = MAPA[C];
     DANEGRACZA& nation = GRACZ[I];
     const Inputs in{r, nation, y.PROCENT, y.PROCENTENRG, y.PROCENTPALIWA};
-    for (const IncomeLine& line : kIncomeLines) {
-        if (!line.applies(in)) continue;
-        double& target = line.nationTarget != nullptr ? nation.*line.nationTarget : r.*line.regionTarget;
-        target = static_cast<double>(line.add(target, in));
-    }
-    r.ZANPOWIETRZA = static_cast<double>(addTerms(r.ZANPOWIETRZA, kFarmAndCraftPollution, in));
+    // The lines in their order, each spelt out in place like the terms.
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        (applyIncomeLine<kIncomeLines[K]>(nation, r, in), ...);
+    }(std::make_index_sequence<std::size(kIncomeLines)>{});
+    r.ZANPOWIETRZA = static_cast<double>(addTerms<kFarmAndCraftPollution>(r.ZANPOWIETRZA, in));
 }
 
 void woodIndustryStage(YearContext& y, WORD C) {

@@ -1,7 +1,7 @@
 // The young-forest slots of a region are few in use and looked at in every year of its owner:
 // they are read in blocks, and a block of empty slots is passed over at once.
 #pragma once
-#include <algorithm>
+#include <cstddef>
 
 #include "console/types.h"
 
@@ -9,13 +9,18 @@
 // change the age of the slot it is given.
 template <class Slots, class Visit>
 void forEachYoungForest(Slots& slots, Visit&& visit) {
-    constexpr long kBlock = 32;
-    for (long first = Slots::kLow; first <= Slots::kHigh; first += kBlock) {
-        const long last = std::min(first + kBlock - 1, Slots::kHigh);
-        unsigned any = 0;
-        for (long k = first; k <= last; ++k) any |= slots[k];
-        if (any == 0) continue;
-        for (long k = first; k <= last; ++k)
-            if (slots[k] != 0) visit(static_cast<WORD>(k), slots[k]);
+    constexpr std::size_t kBlock = 64;
+    auto* ages = slots.begin();
+    const auto visitBlock = [&](std::size_t first, std::size_t count) {
+        for (std::size_t k = first; k < first + count; ++k)
+            if (ages[k] != 0) visit(static_cast<WORD>(k + Slots::kLow), ages[k]);
+    };
+    std::size_t first = 0;
+    // Whole blocks have a fixed length, so the test for an empty one runs without a loop count.
+    for (; first + kBlock <= Slots::kCount; first += kBlock) {
+        WORD any = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) any |= ages[first + k];
+        if (any != 0) visitBlock(first, kBlock);
     }
+    visitBlock(first, Slots::kCount - first);
 }
