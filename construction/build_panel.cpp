@@ -110,6 +110,15 @@ void remark(WORD NRM) {
     if (!RENAME.empty()) MAPA[NRM].CONAPOLU = RENAME[0];
 }
 
+// The one-letter forms of the panel's own commands.
+std::string_view fullCommand(std::string_view typed) {
+    if (typed == "P") return "POK";
+    if (typed == "H") return "HEL";
+    if (typed == "Q") return "KON";
+    if (typed == "N") return "NEX";
+    return typed;
+}
+
 // One command against the chain; at most one case acts.
 void runCommand(WORD& NRM, std::string_view CB) {
     if (CB == "NEX") NRM = nextSettledRegion(NRM);
@@ -132,15 +141,13 @@ void BUDUJ(WORD NRM) {
             applyConstructionCommand(NRM, command.chain);
         }
     }
-    std::string CB;
+    std::string typed;
+    std::string_view CB;
     do {
         drawHead(NRM);
         drawMenu(NRM, youngForestsStanding(NRM));
-        CB = typedCommand();
-        if (CB == "P") CB = "POK";
-        else if (CB == "H") CB = "HEL";
-        else if (CB == "Q") CB = "KON";
-        else if (CB == "N") CB = "NEX";
+        typed = typedCommand();
+        CB = fullCommand(typed);
         runCommand(NRM, CB);
     } while (CB != "KON");
     drawWorldMap();
