@@ -23,7 +23,11 @@ void ScriptedPlatform::exhausted(const char* what) const {
     for (int y = 1; y <= ScreenModel::kHeight; ++y) {
         std::string row = s.rowUtf8(y);
         if (row.empty()) continue;
-        message += (y < 10 ? " " : "") + std::to_string(y) + "|" + row + "\n";
+        if (y < 10) message += ' ';
+        message += std::to_string(y);
+        message += '|';
+        message += row;
+        message += '\n';
     }
     throw ScriptExhausted(message);
 }
