@@ -55,6 +55,6 @@ void garbageAndPollutionStage(YearContext&, WORD c) {
     add(air, -0.44L * r.OBSZARBUDOWY);
     add(air, -0.79L * r.PARKI);
     add(air, -0.001L * PLUCASWIATA());
-    forEachYoungForest(r.MLODYLAS, [&](WORD, WORD age) { add(air, -0.154L * age); });
+    noteYoungForestBlocks(c, forEachYoungForest(r.MLODYLAS, [&](WORD, WORD age) { add(air, -0.154L * age); }));
     if (air < 0) air = 0;
 }

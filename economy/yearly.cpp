@@ -2,6 +2,8 @@
 // and rations, the year report, young forests, victory, the event report and the map.
 #include "economy/yearly.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "console/console.h"
@@ -98,11 +100,53 @@ void yearReport(YearContext& y) {
     readLine();
 }
 
+// What the pollution stage found in each region's young-forest slots, and in which walk.
+struct FoundForests {
+    std::uint64_t walk = 0;
+    YoungForestBlocks blocks = 0;
+};
+std::array<FoundForests, kWorldRecords + 1> gFoundForests;
+std::uint64_t gWalksBegun = 0;
+std::uint64_t gWalkInHand = 0;  // 0 outside a walk: nothing found then is kept
+std::uint64_t gLastWalk = 0;    // the walk that ended last
+
+// The regions' young forests grow a year older; where the walk given (0: none) found them,
+// only those blocks are read.
+void growYoungForestsFoundIn(std::uint64_t walk) {
+    const bool human = GRACZ[I].CCK == 0;
+    const int last = GRANICASWIATA;
+    for (int n = 1; n <= last; ++n) {
+        C = static_cast<WORD>(n);
+        DANEPOLA& r = MAPA[n];
+        if (r.NRGRACZA != I) continue;
+        const bool found = walk != 0 && n <= kWorldRecords && gFoundForests[n].walk == walk;
+        const YoungForestBlocks blocks = found ? gFoundForests[n].blocks : kEveryYoungForestBlock;
+        // C1 goes through every slot; it is set where a line is written and after the last.
+        forEachYoungForest(
+            r.MLODYLAS,
+            [&](WORD slot, WORD& age) {
+                if (age < 65535) ++age;
+                if (age <= 100) return;
+                C1 = slot;
+                if (human) writeLn(" W ", r.NAZWAREGIONU, " młody las dorósł..."_cp);
+                if (r.TERENLESNY < 65535) ++r.TERENLESNY;
+                age = 0;
+            },
+            blocks);
+        C1 = 1001;
+    }
+}
+
 }  // namespace
+
+void noteYoungForestBlocks(WORD region, YoungForestBlocks found) {
+    if (gWalkInHand != 0 && region <= kWorldRecords) gFoundForests[region] = {gWalkInHand, found};
+}
 
 void walkRegions(YearContext& y, const YearStages& s) {
     const int last = GRANICASWIATA;
     WalkSums sums;
+    gWalkInHand = ++gWalksBegun;
     for (int n = 1; n <= last; ++n) {
         const WORD c = static_cast<WORD>(n);
         sums.enter(c);
@@ -136,27 +180,11 @@ void walkRegions(YearContext& y, const YearStages& s) {
         runStage(s.gridLoss, y, c);
         sums.leave();
     }
+    gLastWalk = gWalkInHand;
+    gWalkInHand = 0;
 }
 
-void growYoungForests() {
-    const bool human = GRACZ[I].CCK == 0;
-    const int last = GRANICASWIATA;
-    for (int n = 1; n <= last; ++n) {
-        C = static_cast<WORD>(n);
-        DANEPOLA& r = MAPA[n];
-        if (r.NRGRACZA != I) continue;
-        // C1 goes through every slot; it is set where a line is written and after the last.
-        forEachYoungForest(r.MLODYLAS, [&](WORD slot, WORD& age) {
-            if (age < 65535) ++age;
-            if (age <= 100) return;
-            C1 = slot;
-            if (human) writeLn(" W ", r.NAZWAREGIONU, " młody las dorósł..."_cp);
-            if (r.TERENLESNY < 65535) ++r.TERENLESNY;
-            age = 0;
-        });
-        C1 = 1001;
-    }
-}
+void growYoungForests() { growYoungForestsFoundIn(0); }
 
 void runNationYear(const YearStages& stages) {
     DANEGRACZA& g = GRACZ[I];
@@ -175,11 +203,13 @@ void runNationYear(const YearStages& stages) {
     fuelOfTheYear(y);
 
     walkRegions(y, stages);
+    // Nothing between the walk and the forests' growth plants a young forest.
+    const std::uint64_t walk = gLastWalk;
 
     wearFleetsAndGoods();
     tuneComputerRation(y);
     yearReport(y);
-    growYoungForests();
+    growYoungForestsFoundIn(walk);
     victoryStep();
     if (human) {
         showEventReport();

@@ -395,4 +395,46 @@ TEST_F(NationYear, AForestPlantedInAYearMaturesNinetyNineYearsLaterSilentlyForAC
     EXPECT_EQ(screen().dump(), before);
 }
 
+// The growth after the walk reads only the blocks in which the walk's pollution stage found
+// young forests; a forest planted while its region was in hand, in a region that stage passed
+// by, or after the walk, grows all the same.
+void plantInBlockFour(YearContext&, WORD c) {
+    if (c == 1) MAPA[1].MLODYLAS[300] = 1;
+}
+
+YearStages forestStages() {
+    YearStages s = frameStages();
+    s.settling = noStage;
+    s.settledBuilding = noStage;
+    s.foresters = plantInBlockFour;
+    return s;
+}
+
+TEST_F(NationYear, YoungForestsGrowInEveryBlockAfterTheWalkFoundThem) {
+    GRACZ[1].CCK = 1;
+    MAPA[1].LUDNOSCREGIONU = 100;  // populated: the pollution stage reads its slots
+    for (WORD slot : {1, 700, 1001}) MAPA[1].MLODYLAS[slot] = 10;
+    MAPA[2].MLODYLAS[960] = 20;  // not settled: the pollution stage passes it by
+    runNationYear(forestStages());
+    EXPECT_EQ(MAPA[1].MLODYLAS[1], 11);
+    EXPECT_EQ(MAPA[1].MLODYLAS[700], 11);
+    EXPECT_EQ(MAPA[1].MLODYLAS[1001], 11);
+    EXPECT_EQ(MAPA[1].MLODYLAS[300], 2);
+    EXPECT_EQ(MAPA[2].MLODYLAS[960], 21);
+
+    // Planted between years: the growth on its own, and the next year whose walk found
+    // nothing, read every block.
+    MAPA[1].MLODYLAS[800] = 1;
+    growYoungForests();
+    EXPECT_EQ(MAPA[1].MLODYLAS[800], 2);
+    MAPA[1].MLODYLAS[900] = 1;
+    YearStages silent = forestStages();
+    silent.garbagePollution = noStage;
+    runNationYear(silent);
+    EXPECT_EQ(MAPA[1].MLODYLAS[800], 3);
+    EXPECT_EQ(MAPA[1].MLODYLAS[900], 2);
+    EXPECT_EQ(MAPA[1].MLODYLAS[1], 13);
+    EXPECT_EQ(MAPA[1].MLODYLAS[300], 2);  // set to 1 again by the second walk
+}
+
 }  // namespace

@@ -36,3 +36,23 @@ TEST(YoungForestSlots, EverySlotWithAForestIsVisitedOnceInOrderAndMayBeChanged) 
     forEachYoungForest(MAPA[2].MLODYLAS, [&](WORD, WORD&) { ++visits; });
     EXPECT_EQ(visits, 0);
 }
+
+// Blocks of 64 slots from slot 1: slot s lies in block (s - 1) / 64, the last (961..1001) is 15.
+TEST(YoungForestSlots, TheBlocksFoundAreThoseThatHeldAForestAndOnlyTheBlocksAskedForAreRead) {
+    resetGameState();
+    ScriptedConsole con;
+    DANEPOLA& r = MAPA[1];
+    for (WORD slot : {1, 64, 65, 300, 960, 961, 1001}) r.MLODYLAS[slot] = 3;
+    // Emptied as it is read: the block still counts as found.
+    const YoungForestBlocks found = forEachYoungForest(r.MLODYLAS, [](WORD slot, WORD& age) {
+        if (slot == 300) age = 0;
+    });
+    EXPECT_EQ(found, 0b1100'0000'0001'0011u);  // blocks 0, 1, 4, 14 and 15
+
+    std::vector<WORD> seen;
+    const YoungForestBlocks again = forEachYoungForest(
+        r.MLODYLAS, [&](WORD slot, WORD&) { seen.push_back(slot); }, 0b1000'0000'0001'0010u);
+    EXPECT_EQ(seen, (std::vector<WORD>{65, 961, 1001}));
+    EXPECT_EQ(again, 0b1000'0000'0000'0010u);  // block 4 was emptied
+    EXPECT_EQ(forEachYoungForest(MAPA[2].MLODYLAS, [](WORD, WORD&) {}), 0u);
+}
