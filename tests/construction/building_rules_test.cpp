@@ -538,6 +538,21 @@ TEST_F(KindExceptions, TheLastShipyardPlaceIsTakenAndGivenBack) {
     EXPECT_EQ(applyKindCommand(kRegion, "STO"), KindCommand::Done);
 }
 
+TEST_F(KindExceptions, AHarbourPlaceGivenBackStopsAtItsFieldsLimit) {
+    region().STOCZNIE = 2;
+    region().PORTY = 2;
+    region().MAXSTOCZNIE = 254;
+    region().MAXPORTY = 65534;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(applyKindCommand(kRegion, "STO-"), KindCommand::Done);
+        EXPECT_EQ(applyKindCommand(kRegion, "POR-"), KindCommand::Done);
+        EXPECT_EQ(region().MAXSTOCZNIE, 255) << "demolition " << k;
+        EXPECT_EQ(region().MAXPORTY, 65535) << "demolition " << k;
+    }
+    EXPECT_EQ(region().STOCZNIE, 0);
+    EXPECT_EQ(region().PORTY, 0);
+}
+
 TEST_F(KindExceptions, ADemolitionTakesAGroupDownOnlyToZero) {
     // A capital's granaries carry no jobs.
     region().SPICHLERZE = 5;
