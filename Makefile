@@ -18,7 +18,7 @@ deps:
 	fi
 
 build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZT_BENCH=ON >/dev/null
 	@cmake --build build -j $(JOBS)
 
 build-asan: deps

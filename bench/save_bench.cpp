@@ -59,6 +59,8 @@ void setUpFullGame() {
             setDescriptor(descriptorOf(m, kind), kind, 3);
         }
     }
+    // Each capital a settled region of its own nation, as the load check asks.
+    for (int p = 1; p <= 4; ++p) MAPA[p].OSADA = 1;
 }
 
 void BM_SaveRecord(benchmark::State& state) {
