@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,9 +111,28 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kSavedRecordSize));
 }
 
+// The floor of a load that leaves the game as it was when the file is refused: the file read
+// into a record of its own, then copied once into the game's.
+void BM_PlainReadAndOneCopy(benchmark::State& state) {
+    BenchDir dir;
+    std::vector<char> bytes(kSavedRecordSize, 1), game(kSavedRecordSize, 2);
+    std::FILE* out = std::fopen("plain.dat", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen("plain.dat", "rb");
+        if (!f || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("read failed");
+        if (f) std::fclose(f);
+        std::memcpy(game.data(), bytes.data(), game.size());
+        benchmark::DoNotOptimize(game.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kSavedRecordSize));
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadAndOneCopy)->Unit(benchmark::kMillisecond);
