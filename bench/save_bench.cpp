@@ -96,24 +96,10 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kSavedRecordSize));
 }
 
-void BM_PlainRead(benchmark::State& state) {
-    BenchDir dir;
-    std::vector<char> bytes(kSavedRecordSize, 1);
-    std::FILE* out = std::fopen("plain.dat", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-    for (auto _ : state) {
-        std::FILE* f = std::fopen("plain.dat", "rb");
-        if (!f || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("read failed");
-        if (f) std::fclose(f);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kSavedRecordSize));
-}
-
-// The floor of a load that leaves the game as it was when the file is refused: the file read
-// into a record of its own, then copied once into the game's.
-void BM_PlainReadAndOneCopy(benchmark::State& state) {
+// A plain read of a file of the record's size; with `copies`, the bytes then copied once into a
+// record of the game's size: the floor of a load that leaves the game as it was when the file is
+// refused (read into a record of its own, checked, then copied).
+void plainReads(benchmark::State& state, bool copies) {
     BenchDir dir;
     std::vector<char> bytes(kSavedRecordSize, 1), game(kSavedRecordSize, 2);
     std::FILE* out = std::fopen("plain.dat", "wb");
@@ -123,11 +109,15 @@ void BM_PlainReadAndOneCopy(benchmark::State& state) {
         std::FILE* f = std::fopen("plain.dat", "rb");
         if (!f || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("read failed");
         if (f) std::fclose(f);
-        std::memcpy(game.data(), bytes.data(), game.size());
+        if (copies) std::memcpy(game.data(), bytes.data(), game.size());
+        benchmark::DoNotOptimize(bytes.data());
         benchmark::DoNotOptimize(game.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kSavedRecordSize));
 }
+
+void BM_PlainRead(benchmark::State& state) { plainReads(state, false); }
+void BM_PlainReadAndOneCopy(benchmark::State& state) { plainReads(state, true); }
 
 }  // namespace
 
