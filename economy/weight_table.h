@@ -1,7 +1,7 @@
 // Weight tables: the region formulas that weigh a region's counters (water, electricity and
 // garbage demand, the buildings' share of happiness) keep their weights as data, one row per
-// counter in the order the terms are added, and sum them with one helper (for the formulas'
-// own tables, its compiled form below, which gives the same sums).
+// counter in the order the terms are added, and sum them with one helper, compiled for each
+// table.
 #pragma once
 #include <cstddef>
 #include <iterator>
@@ -39,9 +39,6 @@ constexpr WeightRow weightRow(const char* name, BYTE DANEPOLA::*flag, long doubl
 #define ZT_TIMES(field, weight) weightRow(#field, &DANEPOLA::field, weight)
 #define ZT_OVER(field, divisor) weightRow(#field, &DANEPOLA::field, divisor, WeightRow::Over)
 #define ZT_GROUP(group, field, weight) weightRow(#field, &DANEPOLA::field, weight, WeightRow::Times, group)
-
-// start plus every term of the table in its order, in extended precision.
-long double addWeighted(long double start, const DANEPOLA& r, std::span<const WeightRow> table);
 
 namespace weight_rows {
 
@@ -83,9 +80,9 @@ void addRow(long double& s, const DANEPOLA& r) {
 
 }  // namespace weight_rows
 
-// The same sum for a table known when compiling: each row's field and weight are constants
-// of the code, and the rows whose counters are all 0 are passed over. A start of -0 is taken
-// as +0, which is what the first term (+0 or above) would have made of it.
+// start plus every term of the table in its order, in extended precision. Each row's field and
+// weight are constants of the code, and the rows whose counters are all 0 are passed over. A
+// start of -0 is taken as +0, which is what the first term (+0 or above) would have made of it.
 template <const auto& Table>
 long double addWeighted(long double start, const DANEPOLA& r) {
     static_assert(std::size(Table) > 0);

@@ -92,23 +92,26 @@ TEST(LoadedGame, ResumesWithTheRoundAfterTheSavedOneAndEndsWithTheFarewellLine) 
     EXPECT_EQ(GRACZ[1].LIDERZY[2].view(), savedHuman.LIDERZY[2].view());
 }
 
+// A game of 5 rounds played to its end; the players go on, end the continuation in its first
+// year and save into slot 2.
+void playFiveRoundsAndSaveTheContinuationIntoSlot2() {
+    GameScript g;
+    scriptCategory9(g, 5);
+    g.picks(3);
+    scriptPhase(g);
+    g.picks(2).enter(4).line("t");
+    g.conquestTurn('k');
+    g.line("t").line("2").enter();
+    ASSERT_EQ(g.run(), 0);
+    ASSERT_TRUE(g.allStepsUsed());
+    ASSERT_TRUE(g.screenShows("Do Widzenia."));
+    ASSERT_EQ(RUNDA, 5);
+}
+
 TEST(LoadedGame, WithNoRoundLeftGoesStraightIntoTheContinuation) {
     ScopedTempDir dir;
-    {
-        // A game of 5 rounds played to its end; the players go on, end the continuation in
-        // its first year and save into slot 2.
-        GameScript g;
-        scriptCategory9(g, 5);
-        g.picks(3);
-        scriptPhase(g);
-        g.picks(2).enter(4).line("t");
-        g.conquestTurn('k');
-        g.line("t").line("2").enter();
-        ASSERT_EQ(g.run(), 0);
-        ASSERT_TRUE(g.allStepsUsed());
-        ASSERT_TRUE(g.screenShows("Do Widzenia."));
-        ASSERT_EQ(RUNDA, 5);
-    }
+    playFiveRoundsAndSaveTheContinuationIntoSlot2();
+    if (HasFatalFailure()) return;
     GameScript g;
     bool quizScreenShown = false;
     // One year of the continuation, ended at once; its closing: the save offer (no) and the
@@ -132,17 +135,8 @@ REKORDRESZTY savedRecord;
 
 TEST(LoadedGame, AContinuationLoadedOverAndOverKeepsItsRoundAtTheTopAndSavesALoadableRecord) {
     ScopedTempDir dir;
-    {
-        GameScript g;
-        scriptCategory9(g, 5);
-        g.picks(3);
-        scriptPhase(g);
-        g.picks(2).enter(4).line("t");
-        g.conquestTurn('k');
-        g.line("t").line("2").enter();
-        ASSERT_EQ(g.run(), 0);
-        ASSERT_TRUE(g.allStepsUsed());
-    }
+    playFiveRoundsAndSaveTheContinuationIntoSlot2();
+    if (HasFatalFailure()) return;
     std::vector<char> saved;
     {
         std::ifstream in(savedGameFileName(2), std::ios::binary);

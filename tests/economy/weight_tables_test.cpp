@@ -206,24 +206,38 @@ TEST(WeightTables, HappinessBuildingsAsTheRulesListWithTheirDoubleEntries) {
     }, false);
 }
 
+constexpr WeightRow kSmall[] = {
+    ZT_TIMES(KOSCIOLY, 0.5L),
+    ZT_OVER(MUZEA, 4.0L),
+    ZT_GROUP(1, KOPWEGLA, 0.25L),
+    ZT_GROUP(1, KOPZELAZA, 0.25L),
+    ZT_TIMES(KOLEJ, 100.0L),
+};
+
 // The helper itself: a running sum from the start value, dividing rows divide, a group is
 // added up before its one weighing.
 TEST(WeightTables, TheHelperAddsEachTermOntoTheStart) {
-    static constexpr WeightRow table[] = {
-        ZT_TIMES(KOSCIOLY, 0.5L),
-        ZT_OVER(MUZEA, 4.0L),
-        ZT_GROUP(1, KOPWEGLA, 0.25L),
-        ZT_GROUP(1, KOPZELAZA, 0.25L),
-        ZT_TIMES(KOLEJ, 100.0L),
-    };
     DANEPOLA r{};
-    EXPECT_EQ(addWeighted(7.0L, r, table), 7.0L);
+    EXPECT_EQ(addWeighted<kSmall>(7.0L, r), 7.0L);
     r.KOSCIOLY = 3;  // 1.5
     r.MUZEA = 2;     // 0.5
     r.KOPWEGLA = 1;
     r.KOPZELAZA = 3;  // (1 + 3) x 0.25 = 1
     r.KOLEJ = 1;     // 100
-    EXPECT_EQ(addWeighted(7.0L, r, table), 110.0L);
+    EXPECT_EQ(addWeighted<kSmall>(7.0L, r), 110.0L);
+}
+
+// The sum as the rules write it, term after term of the table in its order, a group added up
+// before its one weighing: the reference the helper must match bit for bit.
+long double rowByRow(long double start, const DANEPOLA& r, std::span<const WeightRow> table) {
+    long double s = start;
+    for (std::size_t k = 0; k < table.size();) {
+        const WeightRow& row = table[k];
+        long double n = row.count(r);
+        for (++k; row.group != 0 && k < table.size() && table[k].group == row.group; ++k) n += table[k].count(r);
+        s += row.op == WeightRow::Times ? n * row.weight : n / row.weight;
+    }
+    return s;
 }
 
 // The same value to the last bit, the sign of a zero and a NaN included.
@@ -258,9 +272,9 @@ constexpr WeightRow kMixed[] = {
     ZT_TIMES(PORTY, 15.0L),
 };
 
-// The table compiled into the code gives the helper's sum bit for bit: every order of adds,
+// The table compiled into the code gives the row-by-row sum bit for bit: every order of adds,
 // grouping and division kept, and a counter at 0 passed over only where that changes nothing.
-TEST(WeightTables, TheCompiledSumIsTheHelpersSumBitForBit) {
+TEST(WeightTables, TheSumIsTheRowByRowSumBitForBit) {
     std::mt19937 gen(25);
     const long double starts[] = {
         0.0L, -0.0L, 1.0L, -2.5L, 0.1L, 1e-30L, -1e-30L, 123456.789L, 1e18L, -1e18L,
@@ -273,7 +287,7 @@ TEST(WeightTables, TheCompiledSumIsTheHelpersSumBitForBit) {
         for (int round = 0; round < 40; ++round) {
             fillCounters(r, kMixed, gen, top);
             for (long double start : starts) {
-                const long double slow = addWeighted(start, r, kMixed);
+                const long double slow = rowByRow(start, r, kMixed);
                 const long double fast = addWeighted<kMixed>(start, r);
                 EXPECT_TRUE(sameBits(fast, slow)) << "start " << static_cast<double>(start) << ", counters up to "
                                                   << top << ": " << static_cast<double>(fast) << " against "
@@ -286,7 +300,7 @@ TEST(WeightTables, TheCompiledSumIsTheHelpersSumBitForBit) {
     // All at 0 from a start of -0: the first term of +0 made it +0.
     r = DANEPOLA{};
     EXPECT_FALSE(std::signbit(addWeighted<kMixed>(-0.0L, r)));
-    EXPECT_FALSE(std::signbit(addWeighted(-0.0L, r, kMixed)));
+    EXPECT_FALSE(std::signbit(rowByRow(-0.0L, r, kMixed)));
 }
 
 class WeightFormulas : public ::testing::Test {
@@ -300,8 +314,8 @@ protected:
     void TearDown() override { resetGameState(); }
 };
 
-// Each formula's sum of its own table is the helper's sum of the same table.
-TEST_F(WeightFormulas, EachFormulaSumsItsTableAsTheHelperDoes) {
+// Each formula's sum of its own table is the row-by-row sum of the same table.
+TEST_F(WeightFormulas, EachFormulaSumsItsTableRowByRow) {
     std::mt19937 gen(2719);
     for (int round = 0; round < 60; ++round) {
         const unsigned top = round < 20 ? 3u : 400u;
@@ -311,7 +325,7 @@ TEST_F(WeightFormulas, EachFormulaSumsItsTableAsTheHelperDoes) {
         fillCounters(r, waterDemandWeights(), gen, top);
         r.OSADA = 1;
         r.LUDNOSCREGIONU = static_cast<INT64>(gen() % 50000);
-        EXPECT_EQ(WODAREGIONZAP(7), roundToLongword(addWeighted(0.02L * r.LUDNOSCREGIONU, r, waterDemandWeights())))
+        EXPECT_EQ(WODAREGIONZAP(7), roundToLongword(rowByRow(0.02L * r.LUDNOSCREGIONU, r, waterDemandWeights())))
             << "round " << round;
 
         r = DANEPOLA{};
@@ -319,14 +333,14 @@ TEST_F(WeightFormulas, EachFormulaSumsItsTableAsTheHelperDoes) {
         r.ELEKTRYFIKACJA = 1;
         r.LUDNOSCREGIONU = 1 + static_cast<INT64>(gen() % 50000);
         ROK = 0;  // the demand as summed, not raised by the years
-        const double P = static_cast<double>(addWeighted(0.005L * r.LUDNOSCREGIONU, r, electricityDemandWeights()));
+        const double P = static_cast<double>(rowByRow(0.005L * r.LUDNOSCREGIONU, r, electricityDemandWeights()));
         EXPECT_EQ(PRADREGIONZAP(7), roundToLongword(P)) << "round " << round;
 
         // Garbage: no people, levels or landfills, so only the sum and the 1 % decay remain.
         r = DANEPOLA{};
         fillCounters(r, garbageWeights(), gen, top);
         r.SMIECI = static_cast<double>(gen() % 1000) / 8.0;
-        const double sum = static_cast<double>(addWeighted(r.SMIECI, r, garbageWeights()));
+        const double sum = static_cast<double>(rowByRow(r.SMIECI, r, garbageWeights()));
         OGARNIJSMIECI(7);
         EXPECT_EQ(r.SMIECI, static_cast<double>(sum - 0.01L * sum)) << "round " << round;
 
@@ -334,7 +348,7 @@ TEST_F(WeightFormulas, EachFormulaSumsItsTableAsTheHelperDoes) {
         r = DANEPOLA{};
         fillCounters(r, happinessBuildingWeights(), gen, top);
         r.LUDNOSCREGIONU = 1;
-        EXPECT_EQ(regionHappiness(7, 0, 0), static_cast<double>(addWeighted(0.0L, r, happinessBuildingWeights())))
+        EXPECT_EQ(regionHappiness(7, 0, 0), static_cast<double>(rowByRow(0.0L, r, happinessBuildingWeights())))
             << "round " << round;
     }
 }
