@@ -68,6 +68,7 @@ bool stateEquals(const REKORDRESZTY& r) { return std::memcmp(&gameState.saved, &
 }  // namespace
 
 TEST_F(SavedGameFile, FileHoldsOneRecordWithEveryFieldAtItsOffset) {
+    MAPA[3000].YHBG = 2.5;  // the last field of the record's last region
     int error = -1;
     ASSERT_TRUE(saveToSlot(4, error));
     const Bytes f = fileBytes("zapis4.dat");
