@@ -184,10 +184,11 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
 bool isUndiscoveredRegionBlank(const DANEPOLA& m) {
     std::uint64_t held = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&m);
-    for (std::size_t w = 0; w < kRegionWords; ++w) {
+    for (std::uint64_t meaning : kRegionMeaning) {
         std::uint64_t v;
-        std::memcpy(&v, bytes + w * sizeof v, sizeof v);
-        held |= v & kRegionMeaning[w];
+        std::memcpy(&v, bytes, sizeof v);
+        bytes += sizeof v;
+        held |= v & meaning;
     }
     return held == 0;
 }
