@@ -95,6 +95,10 @@ std::string slotHeader(int slot) {
 
 int slotOf(char c) { return c - '0'; }
 
+// A save killed while writing leaves the slot's temporary file (up to a whole record) behind;
+// the slot's next save or load removes it.
+void removeStaleTemporary(int slot) { ::unlink((savedGameFileName(slot) + ".tmp").c_str()); }
+
 // Reads the first record of a slot's file; a longer file is read up to one record. The record
 // comes in pieces, and each piece is shown to `arrived` (with the bytes read so far) while it is
 // still in the cache.
@@ -142,6 +146,7 @@ LoadFailure readSlotRecord(const std::string& name, REKORDRESZTY& into, int& err
 std::string savedGameFileName(int slot) { return "zapis" + std::to_string(slot) + ".dat"; }
 
 bool saveToSlot(int slot, int& error) {
+    removeStaleTemporary(slot);
     copyRecordKeeping(DANEW, gameState.saved);
     // Assigned by text, so that the header takes no bytes past the label's length.
     DANEW.NAGLOWEK = KATEGORIANAZWA.view();
@@ -155,6 +160,7 @@ bool saveToSlot(int slot, int& error) {
 
 LoadFailure loadFromSlot(int slot, int& error) {
     error = 0;
+    removeStaleTemporary(slot);
     // The record is read and checked where it is kept (DANEW), and only a sound one goes into
     // the game: one copy of the whole record instead of two. A refused one leaves DANEW as a
     // save assembles it, from the game and DANEW's own record-only fields, so that the next

@@ -7,7 +7,8 @@
 std::string savedGameFileName(int slot);
 
 // Assembles the record in DANEW from the game state and writes it over the slot's file.
-// A failed save leaves any old file as it was; error then holds the errno value.
+// A failed save leaves any old file as it was; error then holds the errno value. Saving and
+// loading both remove the temporary file a killed save of that slot left ("zapisN.dat.tmp").
 bool saveToSlot(int slot, int& error);
 
 enum class LoadFailure { None, Missing, Short, Unreadable, Unsound };

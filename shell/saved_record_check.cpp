@@ -1,12 +1,65 @@
 #include "shell/saved_record_check.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "shell/record_fields.h"
 #include "world/region_descriptors.h"
 
 namespace {
 
 bool isFlag(BYTE v) { return v <= 1; }
+
+// The game never writes a NaN or an infinite real (every exponent bit set), a QWORD at or above
+// 2^63 or a negative INT64 (the top bit set): such a value has wrapped or been damaged, and it
+// would spread through every sum that reads it. A field is refused when all the bits of its
+// kind's mask are set.
+constexpr std::uint64_t kDamageMask[] = {
+    0x7FF0000000000000u,  // Real
+    0x8000000000000000u,  // Unsigned64
+    0x8000000000000000u,  // Signed64
+};
+
+template <std::size_t N>
+bool areFieldsSound(const void* record, const RecordField (&fields)[N]) {
+    const auto* bytes = static_cast<const unsigned char*>(record);
+    bool damaged = false;
+    for (const RecordField& f : fields) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + f.offset, sizeof v);
+        const std::uint64_t mask = kDamageMask[static_cast<int>(f.kind)];
+        damaged |= (v & mask) == mask;
+    }
+    return !damaged;
+}
+
+// The bytes of a region record that carry meaning, as 64-bit words: all but the alignment gaps
+// and the characters of its strings.
+constexpr std::size_t kRegionWords = sizeof(DANEPOLA) / sizeof(std::uint64_t);
+static_assert(sizeof(DANEPOLA) % sizeof(std::uint64_t) == 0);
+
+std::array<std::uint64_t, kRegionWords> regionMeaningMask() {
+    std::array<unsigned char, sizeof(DANEPOLA)> bytes;
+    bytes.fill(0xFF);
+    const auto ignore = [&](std::size_t offset, std::size_t size) { std::memset(bytes.data() + offset, 0, size); };
+    ignore(offsetof(DANEPOLA, gap156), sizeof(DANEPOLA::gap156));
+    ignore(offsetof(DANEPOLA, gap169), sizeof(DANEPOLA::gap169));
+    ignore(offsetof(DANEPOLA, gap180), sizeof(DANEPOLA::gap180));
+    ignore(offsetof(DANEPOLA, gap410), sizeof(DANEPOLA::gap410));
+    ignore(offsetof(DANEPOLA, gap2682), sizeof(DANEPOLA::gap2682));
+    ignore(offsetof(DANEPOLA, NAZWAREGIONU) + 1, sizeof(DANEPOLA::NAZWAREGIONU) - 1);
+    ignore(offsetof(DANEPOLA, OPISDODATKOWY) + 1, sizeof(DANEPOLA::OPISDODATKOWY) - 1);
+    for (std::size_t descriptor : {offsetof(DANEPOLA, TEREN), offsetof(DANEPOLA, TEMPERATURA), offsetof(DANEPOLA, MORZE),
+                                   offsetof(DANEPOLA, RZEKI), offsetof(DANEPOLA, WODAPODZIEMNA), offsetof(DANEPOLA, OPADY)})
+        ignore(descriptor + offsetof(POGODA, NAZWA) + 1, sizeof(POGODA::NAZWA) - 1);
+    std::array<std::uint64_t, kRegionWords> words;
+    std::memcpy(words.data(), bytes.data(), sizeof words);
+    return words;
+}
+
+const std::array<std::uint64_t, kRegionWords> kRegionMeaning = regionMeaningMask();
 
 template <std::size_t N>
 bool fits(const ShortString<N>& s) {
@@ -15,8 +68,9 @@ bool fits(const ShortString<N>& s) {
 
 bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     if (!fits(p.IMIE) || !fits(p.POMNIEJSZYWYNALAZEK)) return false;
+    if (!areFieldsSound(&p, kPlayerFields)) return false;
     for (const TWYNALAZEK& w : p.TWYNALAZKOW)
-        if (!fits(w.NAZWAW)) return false;
+        if (!fits(w.NAZWAW) || !areFieldsSound(&w, kInventionFields)) return false;
     if (slot > r.LICZBAGRACZY) return true;
     // Humans first, then the LGK computer players of levels 1..4.
     bool computer = slot > r.LICZBAGRACZY - r.LGK;
@@ -38,14 +92,14 @@ bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     return true;
 }
 
-bool isRegionSound(const DANEPOLA& m, bool inPlay, BYTE players) {
+bool isRegionInPlaySound(const DANEPOLA& m, BYTE players) {
     if (m.NRGRACZA > players) return false;
     if (!fits(m.NAZWAREGIONU) || !fits(m.OPISDODATKOWY)) return false;
     for (int k = 0; k < kDescriptorKinds; ++k) {
         const Descriptor d = static_cast<Descriptor>(k);
         const POGODA& p = descriptorOf(m, d);
         if (!fits(p.NAZWA)) return false;
-        if (p.KOD > descriptorHighestCode(d) || (inPlay && p.KOD < 1)) return false;
+        if (p.KOD < 1 || p.KOD > descriptorHighestCode(d)) return false;
     }
     // Every bonus is a flag exactly when no byte has a bit above the lowest.
     BYTE bonusBits = 0;
@@ -55,8 +109,12 @@ bool isRegionSound(const DANEPOLA& m, bool inPlay, BYTE players) {
         !isFlag(m.ELEKTRYFIKACJA) || !isFlag(m.KANALIZACJA) || !isFlag(m.METRO) ||
         !isFlag(m.KMIEJSKA) || !isFlag(m.GIELDA))
         return false;
-    if (inPlay && (m.OBSZARREGIONU < 1000 || m.OBSZARREGIONU > 1999)) return false;
-    return true;
+    if (m.OBSZARREGIONU < 1000 || m.OBSZARREGIONU > 1999) return false;
+    return areFieldsSound(&m, kRegionFields);
+}
+
+bool isRegionSound(const DANEPOLA& m, bool inPlay, BYTE players) {
+    return inPlay ? isRegionInPlaySound(m, players) : isUndiscoveredRegionBlank(m);
 }
 
 bool isOneOf(CHAR c, std::string_view set) { return set.find(c) != std::string_view::npos; }
@@ -75,6 +133,7 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     if (r.NRLIDERA > 3 || r.JPOD > 4 || r.X > r.LICZBAGRACZY || r.FWYBORKOMPA > 9 || r.WYBOR > 9)
         return false;
     if (!isOneOf(r.IC, "123lL")) return false;
+    if (!areFieldsSound(&r, kRecordFields)) return false;
     if (!isFlag(r.CALYSWIATODKRYTY) || !isFlag(r.CZYPYTACZAWSZE) || !isFlag(r.DZWIEK) ||
         !isFlag(r.TYLKORAZPOSTAC) || !isFlag(r.DACZAPOMNIANYCH))
         return false;
@@ -122,8 +181,22 @@ bool isSavedRecordSound(const REKORDRESZTY& r) {
     return isRecordSound(r, [&](int k, bool inPlay) { return isRegionSound(r.MAPA[k], inPlay, r.LICZBAGRACZY); });
 }
 
+bool isUndiscoveredRegionBlank(const DANEPOLA& m) {
+    std::uint64_t held = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&m);
+    for (std::uint64_t meaning : kRegionMeaning) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes, sizeof v);
+        bytes += sizeof v;
+        held |= v & meaning;
+    }
+    return held == 0;
+}
+
 RegionSoundness regionSoundness(const DANEPOLA& m, BYTE players) {
-    return {isRegionSound(m, true, players), isRegionSound(m, false, players)};
+    // A region in play is never blank (its area is 1000 or more), so a sound one needs no second look.
+    const bool inPlay = isRegionInPlaySound(m, players);
+    return {inPlay, !inPlay && isUndiscoveredRegionBlank(m)};
 }
 
 bool isSavedRecordSound(const REKORDRESZTY& r, std::span<const RegionSoundness, kWorldRecords> regions) {

@@ -59,6 +59,9 @@ void WYPRAWA() {
     const WORD R = GRANICASWIATA;
     if (R == kWorldRegions) CALYSWIATODKRYTY = 1;
     DANEPOLA& region = MAPA[R];
+    // The whole record starts blank, as at program start: the generators set only what they
+    // draw and add to the reserves, so nothing a record held before may survive into play.
+    region = DANEPOLA{};
     player.OBSZAR = player.OBSZAR + 1;
     region.NRGRACZA = static_cast<BYTE>(I);
 

@@ -1,11 +1,14 @@
 // A real saved game of the driver, damaged in many ways (random bytes, boundary values in the
-// checked fields, truncation), is fed to the load from the start page: each file is refused
-// with its message, or it loads and is played on for two years without a breach. A fixed seed;
-// ZT_MUTANTS sets a larger budget (make longgame).
+// checked fields, truncation, values the game never writes in any real or 64-bit field of the
+// record, data in the regions past the world's edge), is fed to the load from the start page:
+// each file is refused with its message, or it loads and is played on for two years without a
+// breach. A fixed seed; ZT_MUTANTS sets a larger budget (make longgame).
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <random>
 #include <string>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_state.h"
+#include "shell/record_fields.h"
 #include "shell/saved_game.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
@@ -71,27 +75,92 @@ std::vector<CheckedField> checkedFields() {
     return f;
 }
 
+// A real or 64-bit field of the record: its place in the whole record and its kind.
+struct NumericField {
+    std::size_t offset;
+    FieldKind kind;
+};
+
+template <std::size_t N>
+void addFields(std::vector<NumericField>& to, std::size_t base, const RecordField (&fields)[N]) {
+    for (const RecordField& f : fields) to.push_back({base + f.offset, f.kind});
+}
+
+// Every field of the field table outside the world: the globals, the six players and the
+// fifteen inventions of each player's window.
+std::vector<NumericField> numericFieldsOutsideTheWorld() {
+    std::vector<NumericField> f;
+    addFields(f, 0, kRecordFields);
+    for (int p = 0; p < 6; ++p) {
+        const std::size_t g = offsetof(REKORDRESZTY, GRACZ) + p * sizeof(DANEGRACZA);
+        addFields(f, g, kPlayerFields);
+        for (int w = 0; w < 15; ++w) addFields(f, g + offsetof(DANEGRACZA, TWYNALAZKOW) + w * sizeof(TWYNALAZEK), kInventionFields);
+    }
+    return f;
+}
+
+std::size_t regionOffset(int k) { return offsetof(REKORDRESZTY, MAPA) + static_cast<std::size_t>(k - 1) * sizeof(DANEPOLA); }
+
+std::uint64_t realBits(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Values the game never writes in a field of the kind.
+std::vector<std::uint64_t> damageOf(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Real:
+        return {realBits(std::numeric_limits<double>::quiet_NaN()), realBits(std::numeric_limits<double>::infinity()),
+                realBits(-std::numeric_limits<double>::infinity())};
+    case FieldKind::Unsigned64: return {std::uint64_t{1} << 63, ~std::uint64_t{0}};
+    case FieldKind::Signed64: return {~std::uint64_t{0}, std::uint64_t{1} << 63};
+    }
+    return {};
+}
+
+// Values a region past the edge never holds, a plain one of its kind among them.
+std::vector<std::uint64_t> pastTheEdgeOf(FieldKind kind) {
+    std::vector<std::uint64_t> v = damageOf(kind);
+    v.push_back(kind == FieldKind::Real ? realBits(250.5) : 150);
+    return v;
+}
+
+void put(std::vector<char>& bytes, std::size_t offset, std::size_t size, std::uint64_t v) {
+    for (std::size_t b = 0; b < size; ++b) bytes[offset + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+}
+
 long budget() {
     const char* v = std::getenv("ZT_MUTANTS");
-    return v ? std::atol(v) : 8;
+    return v ? std::atol(v) : 10;
 }
 
 TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnWithoutBreach) {
     ScopedTempDir dir;
-    // A real saved game: a short game with its last record saved at the end.
-    WholeGameFigures base = playWholeGame({.withHuman = true, .rounds = 6, .continuationYears = 2, .checkpointEvery = 1});
+    // A real saved game: a short game with its last record saved at the end (the one checkpoint).
+    WholeGameFigures base = playWholeGame({.withHuman = true, .rounds = 6, .continuationYears = 2, .checkpointEvery = 1000});
+    ASSERT_EQ(base.checkpoints, 1);
     ASSERT_EQ(base.breach, "");
     std::ifstream in(savedGameFileName(8), std::ios::binary);
     const std::vector<char> record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(record.size(), kSavedRecordSize);
     const unsigned long savedYear = 10;
+    LONGWORD year;
+    std::memcpy(&year, record.data() + offsetof(REKORDRESZTY, ROK), sizeof year);
+    ASSERT_EQ(year, savedYear);
+
+    WORD edge;
+    std::memcpy(&edge, record.data() + offsetof(REKORDRESZTY, GRANICASWIATA), sizeof edge);
+    ASSERT_LT(edge, kWorldMaxRegions);
 
     const std::vector<CheckedField> fields = checkedFields();
+    const std::vector<NumericField> outside = numericFieldsOutsideTheWorld();
+    constexpr std::size_t kRegionFieldCount = std::size(kRegionFields);
     std::mt19937 rng(1214);
     long tried = 0, refused = 0, playedOn = 0, damageLoaded = 0;
     for (long n = 0; n < budget(); ++n) {
         std::vector<char> bytes = record;
-        switch (n % 3) {
+        switch (n % 5) {
         case 0: {  // random bytes
             const int count = 1 + static_cast<int>(rng() % 8);
             for (int k = 0; k < count; ++k) bytes[rng() % bytes.size()] = static_cast<char>(rng() & 0xFF);
@@ -100,12 +169,30 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnWithoutBreach) {
         case 1: {  // a boundary value in a checked field
             const CheckedField& f = fields[rng() % fields.size()];
             const unsigned long long v = f.values[rng() % f.values.size()];
-            for (std::size_t b = 0; b < f.size; ++b) bytes[f.offset + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+            put(bytes, f.offset, f.size, v);
             break;
         }
-        default:  // cut short
+        case 2:  // cut short
             bytes.resize(rng() % bytes.size());
             break;
+        case 3: {  // a value the game never writes, in any field of the table: outside the world or in a region in play
+            NumericField f;
+            if (rng() % 2 == 0) {
+                f = outside[rng() % outside.size()];
+            } else {
+                const RecordField& r = kRegionFields[rng() % kRegionFieldCount];
+                f = {regionOffset(1 + static_cast<int>(rng() % edge)) + r.offset, r.kind};
+            }
+            const std::vector<std::uint64_t> values = damageOf(f.kind);
+            put(bytes, f.offset, 8, values[rng() % values.size()]);
+            break;
+        }
+        default: {  // a field of one of the next regions to be discovered, which play on then brings into the world
+            const RecordField& r = kRegionFields[rng() % kRegionFieldCount];
+            const std::vector<std::uint64_t> values = pastTheEdgeOf(r.kind);
+            put(bytes, regionOffset(edge + 1 + static_cast<int>(rng() % 3)) + r.offset, 8, values[rng() % values.size()]);
+            break;
+        }
         }
         {
             std::ofstream out(savedGameFileName(1), std::ios::binary | std::ios::trunc);
@@ -131,6 +218,7 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnWithoutBreach) {
     std::printf("[ mutants  ] %ld tried, %ld refused, %ld loaded and played on, %ld loaded with damage past the check\n",
                 tried, refused, playedOn, damageLoaded);
     EXPECT_EQ(tried, refused + playedOn + damageLoaded);
+    EXPECT_EQ(damageLoaded, 0);
     EXPECT_GT(refused, 0);
     EXPECT_GT(playedOn, 0);
 }

@@ -13,9 +13,9 @@
 #include "console/cp852.h"
 #include "shell/game_state.h"
 #include "shell/main_program.h"
+#include "shell/record_fields.h"
 #include "shell/saved_game.h"
 #include "shell/saved_record_check.h"
-#include "tests/acceptance/record_fields.h"
 
 namespace {
 
@@ -76,16 +76,20 @@ std::string wholeStateBreach() {
     for (int p = 1; p <= 6; ++p) {
         std::string b = fieldBreach(&GRACZ[p], kPlayerFields, false);
         if (!b.empty()) return year + who(p) + ", " + b;
+        for (int w = 1; w <= 15; ++w) {
+            b = fieldBreach(&GRACZ[p].TWYNALAZKOW[w], kInventionFields, false);
+            if (!b.empty()) return year + who(p) + ", TWYNALAZKOW[" + std::to_string(w) + "]." + b;
+        }
     }
-    const QWORD globals[] = {MAGZYWNOSCI, MAGZELAZO, MAGMIEDZ, MAGURAN, MAGKAMIENIE, MAGZLOTO, MAGMZZ,
-                             MAGCYNA, MAGCYNK, MAGOLOW, MAGPLATYNA, MAGSREBRO, MAGROPA, MAGGAZ};
-    for (QWORD v : globals)
-        if (v >= kWrappedQword) return year + "a world store MAG... wrapped below 0";
+    if (std::string b = fieldBreach(&gameState.saved, kRecordFields, false); !b.empty()) return year + b;
     for (int k = 1; k <= kWorldRecords; ++k) {
         const DANEPOLA& m = MAPA[k];
         if (m.NRGRACZA > LICZBAGRACZY)
             return year + "region " + std::to_string(k) + ", NRGRACZA = " + std::to_string(m.NRGRACZA);
-        if (k > GRANICASWIATA) continue;
+        if (k > GRANICASWIATA) {
+            if (!isUndiscoveredRegionBlank(m)) return year + "region " + std::to_string(k) + " past the edge holds data";
+            continue;
+        }
         std::string b = fieldBreach(&m, kRegionFields, true);
         if (!b.empty()) return year + "region " + std::to_string(k) + " of gracz " + std::to_string(m.NRGRACZA) + ", " + b;
     }

@@ -49,7 +49,13 @@ protected:
     ScriptedConsole console_;
 };
 
-TEST_F(WholeStateCheck, ASoundStatePasses) { EXPECT_EQ(wholeStateBreach(), ""); }
+TEST_F(WholeStateCheck, ASoundStatePasses) {
+    EXPECT_EQ(wholeStateBreach(), "");
+    // Gaps and the characters of empty strings past the edge carry no meaning.
+    MAPA[4].gap2682[5] = 0xA5;
+    MAPA[3000].NAZWAREGIONU.chars[25] = 'x';
+    EXPECT_EQ(wholeStateBreach(), "");
+}
 
 TEST_F(WholeStateCheck, EachBrokenInvariantIsNamed) {
     struct Case {
@@ -64,6 +70,10 @@ TEST_F(WholeStateCheck, EachBrokenInvariantIsNamed) {
         {"people below 0", [] { MAPA[2].LUDNOSCNAUKA = -1; }, "rok 7: region 2 of gracz 2, LUDNOSCNAUKA = -1"},
         {"fuel below 0", [] { GRACZ[1].PALIWO = -3; }, "rok 7: gracz 1 (Ala), PALIWO = -3"},
         {"a stock wrapped", [] { GRACZ[1].DREWNO = ~QWORD{0}; }, "rok 7: gracz 1 (Ala), DREWNO = 18446744073709551615 (wrapped below 0)"},
+        {"an invention bonus NaN", [] { GRACZ[2].TWYNALAZKOW[15].BEKOLOGIA = std::nan(""); }, "rok 7: gracz 2 (Olek), TWYNALAZKOW[15].BEKOLOGIA = nan"},
+        {"a world store wrapped", [] { MAGGAZ = QWORD{1} << 63; }, "rok 7: MAGGAZ = 9223372036854775808 (wrapped below 0)"},
+        {"a region past the edge holding data", [] { MAPA[4].ZANPOWIETRZA = 0.5; }, "rok 7: region 4 past the edge holds data"},
+        {"the last record holding data", [] { MAPA[3000].BONUSY[1] = 1; }, "rok 7: region 3000 past the edge holds data"},
         {"an owner past the players", [] { MAPA[3].NRGRACZA = 3; }, "rok 7: region 3, NRGRACZA = 3"},
         {"a capital of another", [] { GRACZ[1].STOLICA = 2; }, "rok 7: gracz 1 (Ala), STOLICA = 2 owned by 2, OSADA = 1"},
         {"a capital unsettled", [] { MAPA[2].OSADA = 0; }, "rok 7: gracz 2 (Olek), STOLICA = 2 owned by 2, OSADA = 0"},

@@ -51,7 +51,6 @@ inline void setUpSampleGame() {
         m.WARUNKIGLEBOWE = 250.0 + k;
     }
     for (int k = 1; k <= 3; ++k) MAPA[k].OSADA = 1;  // the capitals
-    MAPA[3000].YHBG = 2.5;
     COSIESTALOLINIA = 2;
     NRRAPORTU = 2;
     COSIESTALO[1] = "rok 4 Ala ustanowiono nową stolicę : Kraina 1"_cp;

@@ -68,6 +68,7 @@ bool stateEquals(const REKORDRESZTY& r) { return std::memcmp(&gameState.saved, &
 }  // namespace
 
 TEST_F(SavedGameFile, FileHoldsOneRecordWithEveryFieldAtItsOffset) {
+    MAPA[3000].YHBG = 2.5;  // the last field of the record's last region
     int error = -1;
     ASSERT_TRUE(saveToSlot(4, error));
     const Bytes f = fileBytes("zapis4.dat");
@@ -259,12 +260,22 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
              r.RUNDA = r.MAXTUR;
          }},
         {"leader slot 4", [](REKORDRESZTY& r) { r.NRLIDERA = 4; }},
+        {"conquest year 5", [](REKORDRESZTY& r) { r.JPOD = 5; }},
+        {"answering player past the players", [](REKORDRESZTY& r) { r.X = 4; }},
+        {"computer's pick 10", [](REKORDRESZTY& r) { r.FWYBORKOMPA = 10; }},
+        {"pick 10", [](REKORDRESZTY& r) { r.WYBOR = 10; }},
         {"unknown game key", [](REKORDRESZTY& r) { r.IC = 'x'; }},
         {"sound 2", [](REKORDRESZTY& r) { r.DZWIEK = 2; }},
         {"year text not the year", [](REKORDRESZTY& r) { r.ROKSTR = "9"; }},
         {"21 report lines", [](REKORDRESZTY& r) { r.COSIESTALOLINIA = 21; }},
         {"world past 2719", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2720; }},
         {"world smaller than the players", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2; }},
+        {"world smaller than the players, the last nation without a capital or land",
+         [](REKORDRESZTY& r) {
+             r.GRANICASWIATA = 2;
+             r.GRACZ[3].STOLICA = 0;
+             for (int k = 3; k <= 5; ++k) r.MAPA[k] = DANEPOLA{};
+         }},
         {"human with a level", [](REKORDRESZTY& r) { r.GRACZ[1].CCK = 1; }},
         {"computer without a level", [](REKORDRESZTY& r) { r.GRACZ[3].CCK = 0; }},
         {"computer level 5", [](REKORDRESZTY& r) { r.GRACZ[3].CCK = 5; }},
