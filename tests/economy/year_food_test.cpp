@@ -285,6 +285,8 @@ TEST_F(FoodStage, SurplusGoesToTheOwnGranaryThenTheCapital) {
         {4, 2, 1900, 2, 900, 2000, 1000, 200},  // the capital keeps what fits
         {4, 2, 1900, 0, 500, 2000, 500, 200},   // no capital
         {4, 1, 1500, 2, 500, 1500, 500, 300},   // over capacity already: nothing stored or sent
+        {4, 2, 1900, 2, 1000, 2000, 1000, 200}, // a full capital takes nothing more
+        {4, 2, 1900, 2, 5000, 2000, 5000, 200}, // an over-full capital keeps all it holds
     };
     for (const Case& c : cases) {
         GRACZ[1].WYNALAZEKGLOWNY = c.inventions;
