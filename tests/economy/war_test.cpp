@@ -104,6 +104,11 @@ TEST_F(War, EqualNationsTheAttackerBeatsTenPointsAndTheDefensiveness) {
     EXPECT_EQ(screen().at(1, 2).ch, '+');
     EXPECT_EQ(backgroundAt(1, 2), 1);
     EXPECT_EQ(foregroundAt(1, 2), 7);
+    // The menu panel is the window again when the war ends.
+    EXPECT_EQ(screen().winX1(), 1);
+    EXPECT_EQ(screen().winY1(), 35);
+    EXPECT_EQ(screen().winX2(), 80);
+    EXPECT_EQ(screen().winY2(), 50);
 }
 
 TEST_F(War, ATieGoesToTheDefender) {

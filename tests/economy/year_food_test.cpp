@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -263,6 +265,26 @@ TEST_F(FoodStage, ModifiersFromTheBalanceAndTheRation) {
         EXPECT_EQ(year.DEFICYTOWE, c.deficit);
         EXPECT_EQ(year.ZAPZYW, static_cast<QWORD>(std::llround(c.people * c.ration)));
     }
+}
+
+// Reals become food counts: nearest, halves to even, nothing below 0, the top of the range
+// beyond it, and exact whole numbers from 2^63 on.
+TEST(FoodCount, RealsRoundToAnUnsigned64BitCount) {
+    struct Case {
+        long double real;
+        QWORD count;
+    } const cases[] = {
+        {-3.0L, 0},
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {9223372036854775807.0L, 9223372036854775807ull},
+        {9223372036854775808.0L, 9223372036854775808ull},
+        {10000000000000000000.0L, 10000000000000000000ull},
+        {18446744073709551616.0L, 18446744073709551615ull},
+        {std::numeric_limits<long double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roundToQword(c.real), c.count) << static_cast<double>(c.real);
 }
 
 // ---- Surplus ----

@@ -125,7 +125,9 @@ TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
         r.SMIECI = c.garbage;
         ASSERT_NEAR(MEDYCYNAREGION(3), c.health, 1e-9);
         ASSERT_NEAR(SZCZESCIEREGION(3), c.happiness, 1e-9);
-        if (c.happiness == 0) ASSERT_EQ(SZCZESCIEREGION(3), 0.0);
+        if (c.happiness == 0) {
+            ASSERT_EQ(SZCZESCIEREGION(3), 0.0);
+        }
         year = YearContext{};
         queueReals({0.15L, 0.2L});
         run(3, 11, 10);
@@ -456,6 +458,7 @@ TEST_F(Extinction, ADeadCapitalIsSucceededByTheNextSettledRegion) {
     };
     const Case cases[] = {
         {{1, 5}, 5},   // the first after the dead one
+        {{1, 6}, 6},   // the last region of the world is after it too
         {{1, 2}, 1},   // none after it: the first from the start
         {{}, 0},       // none at all: no capital
     };

@@ -109,6 +109,11 @@ TEST_F(YearWalk, RegionsOneToTheWorldsEdgeInOrderWithTheSharedCOnEach) {
     GRANICASWIATA = 3;
     for (int n = 1; n <= 4; ++n) MAPA[n].OSADA = 1;  // region 4 lies beyond the world in play
     MAPA[2].NRGRACZA = 2;
+    // A stage that uses the shared C for itself (the construction panel does) leaves it
+    // elsewhere: the next stage still gets its region in C.
+    gEffect = [](int stage, YearContext&, WORD) {
+        if (stage != 20) C = 999;
+    };
     walk();
     std::vector<Call> expected = {{20, 1}};
     for (int s : kSettledHumanBlock) expected.push_back({s, 2});
