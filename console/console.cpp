@@ -42,6 +42,7 @@ int cursorColumn() { return screen().cursorColumn(); }
 void cursorOff() { screen().setCursorShape(CursorShape::Hidden); }
 void cursorOn() { screen().setCursorShape(CursorShape::Normal); }
 void cursorBlock() { screen().setCursorShape(CursorShape::Block); }
+void showScreen() { platform().present(screen()); }
 
 void writeText(std::string_view cp852) { screen().write(cp852); }
 

@@ -51,6 +51,9 @@ int cursorColumn();
 void cursorOff();
 void cursorOn();
 void cursorBlock();
+// Shows the screen as drawn so far without waiting. The terminal is otherwise brought up to
+// date only at waits and key reads; a screen that changes fast between them uses this.
+void showScreen();
 
 // A real with a width and decimals: write(realText(v, 8, 2)).
 struct RealField {

@@ -52,6 +52,7 @@ void squares() {
             silence();
         }
         clearWindow();
+        showScreen();  // each square is seen as it is drawn, though no wait follows it
     }
 }
 
@@ -73,6 +74,7 @@ void scatter() {
         textColor(1 + static_cast<int>(randomBelow(16)));
         const char letter = kWord[k];
         write(letter);
+        showScreen();
         EKRAN[a][b] = letter;
         NAPIS.clear();
         if (letter == 'G' && a < 69)

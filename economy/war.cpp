@@ -12,7 +12,6 @@
 namespace {
 
 constexpr CHAR kUnmarked = ' ';
-constexpr CHAR kShadedCell = static_cast<CHAR>(177);  // a cell a computer does not attack either
 
 INT64 roundedShare(long double fraction, INT64 people) {
     return static_cast<INT64>(roundHalfEven(fraction * people));
@@ -53,6 +52,14 @@ void gotoRegionCell(WORD CEL) {
     gotoXY(KURSORX, KURSORY);
 }
 
+// Blanks the cursor's row from the cursor to the window's right edge; the cursor stays. Used
+// where a line is written over a shorter or longer one, so that no tail of the old one is left.
+void clearRestOfRow() {
+    const int x = cursorColumn(), y = cursorRow();
+    write(std::string(static_cast<std::size_t>(screen().windowWidth() - x + 1), ' '));
+    gotoXY(x, y);
+}
+
 // A new capital of a computer player gets a granary on free building land.
 void granaryGift(const DANEGRACZA& g, DANEPOLA& capital) {
     if (g.CCK > 0 && capital.OBSZARBUDOWY > 0 && capital.SPICHLERZE < 65535) {
@@ -68,7 +75,7 @@ WORD computerTarget(BYTE& KGW) {
         do KGW = static_cast<BYTE>(randomBelow(LICZBAGRACZY) + 1);
         while (KGW == I);
         for (int n = GRANICASWIATA; n >= 1 && CEL == 0; --n)
-            if (MAPA[n].NRGRACZA == KGW && MAPA[n].CONAPOLU != kUnmarked && MAPA[n].CONAPOLU != kShadedCell)
+            if (MAPA[n].NRGRACZA == KGW && MAPA[n].CONAPOLU != kUnmarked)
                 CEL = static_cast<WORD>(n);
     }
     for (int n = GRANICASWIATA; n >= 1 && CEL == 0; --n)
@@ -283,6 +290,9 @@ void WOJNA() {
 
     setWindow(1, 35, 80, 50);
     gotoXY(1, 7);
+    // A human's " cel : N" stands on this row: without clearing, its tail would read as part of
+    // the defender's total.
+    clearRestOfRow();
     writeLn(" ", BONUSATAK + RB1, "   ", BONUSOBRONA + RB);
     writeLn("  obronność regionu : "_cp, realText(target.OBRONNOSC, 3, 3));
     cursorOff();

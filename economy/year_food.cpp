@@ -88,7 +88,7 @@ void drawFrom(QWORD& granary, QWORD& shortfall) {
 }
 
 // Stores the surplus P in the region's granaries and, from the 4th main invention on, sends
-// what does not fit to the capital, whose granaries keep no more than they hold.
+// what does not fit to the capital; what does not fit there is lost.
 void storeSurplus(QWORD& P, DANEPOLA& r) {
     QWORD& G = r.ZYWNOSCSPICHLERZE;
     const QWORD K = r.SPICHLERZE * kGranaryCapacity;
@@ -105,8 +105,10 @@ void storeSurplus(QWORD& P, DANEPOLA& r) {
     if (player.WYNALAZEKGLOWNY > 3 && player.STOLICA > 0) {
         DANEPOLA& capital = MAPA[player.STOLICA];
         const QWORD capacity = capital.SPICHLERZE * kGranaryCapacity;
-        capital.ZYWNOSCSPICHLERZE = addClamped(capital.ZYWNOSCSPICHLERZE, P);
-        if (capital.ZYWNOSCSPICHLERZE > capacity) capital.ZYWNOSCSPICHLERZE = capacity;
+        // A capital already holding more than its granaries take (one was demolished while
+        // full) keeps what it holds: only the delivery is lost.
+        const QWORD held = capital.ZYWNOSCSPICHLERZE;
+        if (held < capacity) capital.ZYWNOSCSPICHLERZE = P <= capacity - held ? held + P : capacity;
     }
 }
 

@@ -251,7 +251,8 @@ void paperMills(const YearContext& y, DANEPOLA& r, DANEGRACZA& nation) {
         if (nation.DREWNO < 2) continue;
         nation.DREWNO -= 2;
         grow(r.ZANPOWIETRZA, 16.0L);
-        grow(nation.ZLOTO, nation.EKOLOGIA * 0.3L + 0.5L);
+        // Term by term onto the treasury, like every other income line.
+        nation.ZLOTO = static_cast<double>(nation.ZLOTO + nation.EKOLOGIA * 0.3L + 0.5L);
         grow(nation.ROZWOJ, y.PROCENT);
         if (r.TARTAKI > 0 && r.TERENLESNY > 20) grow(nation.ZLOTO, 2.0L);
         // May go below 0; the year's garbage count floors it.

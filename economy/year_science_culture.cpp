@@ -58,7 +58,7 @@ void aviation(YearContext& y, DANEPOLA& r, DANEGRACZA& n) {
     if (static_cast<unsigned>(r.PORTYLOTNICZE) + r.LOTNISKA == 0) return;
     n.ZLOTO = static_cast<double>(n.ZLOTO + r.LOTNISKA * 0.75L + r.PORTYLOTNICZE * 1.2L * y.PROCENT +
                                   n.SAMOLOTY * 0.05L);
-    n.ROZWOJ = static_cast<double>(n.ROZWOJ + r.LOTNISKA + r.PORTYLOTNICZE * 2.0L);
+    n.ROZWOJ = static_cast<double>(static_cast<long double>(n.ROZWOJ) + r.LOTNISKA + r.PORTYLOTNICZE * 2.0L);
     r.ZANPOWIETRZA = static_cast<double>(r.ZANPOWIETRZA + r.LOTNISKA * 2.0L + r.PORTYLOTNICZE * 4.5L);
 }
 

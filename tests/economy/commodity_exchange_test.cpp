@@ -66,6 +66,7 @@ TEST_F(CommodityExchange, TheScreenOfAHumanWithACapital) {
     MAPA[3].ZAKRAK = 1;        // 1 of iron, copper, lead, zinc, tin, gold, oil, platinum, silver; 5 rare earths
     MAPA[3].FABGUM = 1;        // coal 4, oil 1, rare earths 1
     console.pushKey('q');
+    textColor(3);  // whatever colour the caller left, the panels set their own
     GIELDASUROWCOW();
 
     const char* const top[] = {
@@ -113,6 +114,8 @@ TEST_F(CommodityExchange, TheScreenOfAHumanWithACapital) {
     for (int y = 41; y <= 47; ++y) EXPECT_EQ(console.row(y), bottom[y - 41]) << "row " << y;
     EXPECT_EQ(backgroundAt(80, 50), 2);  // the bottom panel in the player's colour
     EXPECT_EQ(foregroundAt(1, 41), 7);
+    EXPECT_EQ(foregroundAt(2, 47), 7);
+    EXPECT_EQ(foregroundAt(2, 1), 7);
     // The cursor row in the player's colour with text colour 8, the others plain.
     EXPECT_EQ(backgroundAt(2, kFirstPriceRow), 2);
     EXPECT_EQ(foregroundAt(2, kFirstPriceRow), 8);

@@ -95,21 +95,26 @@ TEST_F(ElectricityDemand, EachWeighedCounter) {
 }
 
 TEST_F(ElectricityDemand, TrainsAndElectricCarsAreTheOwnersShareEcologyAndYearTheCurrentPlayers) {
-    // Region of player 2 seen in player 1's turn: it holds a tenth of player 2's people.
-    DANEPOLA& r = electrified(2, 100);  // 0.5
-    GRACZ[2].LUDNOSC = 1000;
-    GRACZ[2].POCIAGI = 50;          // 5
-    GRACZ[2].SAMELEKTRYCZNE = 30;   // 3
-    GRACZ[1].LUDNOSC = 100;         // the current player's fleets would give 500 + 400
-    GRACZ[1].POCIAGI = 500;
-    GRACZ[1].SAMELEKTRYCZNE = 400;
-    GRACZ[1].EKOLOGIA = 0;          // the current player's ecology: x (1 + 800/800)
-    GRACZ[2].EKOLOGIA = 800;        // the owner's would give x (1 + 800/1600)
-    ROK = 800;
-    (void)r;
-    EXPECT_EQ(PRADREGIONZAP(5), 17u);  // 8.5 x 2
-    ROK = 0;
-    EXPECT_EQ(PRADREGIONZAP(5), 8u);   // 8.5, halves to even
+    // A region of player 2 (or of the last player, 6) seen in player 1's turn: it holds a tenth
+    // of its owner's people.
+    for (BYTE owner : {2, 6}) {
+        SCOPED_TRACE(int(owner));
+        SetUp();
+        LICZBAGRACZY = 6;
+        electrified(owner, 100);        // 0.5
+        GRACZ[owner].LUDNOSC = 1000;
+        GRACZ[owner].POCIAGI = 50;          // 5
+        GRACZ[owner].SAMELEKTRYCZNE = 30;   // 3
+        GRACZ[1].LUDNOSC = 100;             // the current player's fleets would give 500 + 400
+        GRACZ[1].POCIAGI = 500;
+        GRACZ[1].SAMELEKTRYCZNE = 400;
+        GRACZ[1].EKOLOGIA = 0;              // the current player's ecology: x (1 + 800/800)
+        GRACZ[owner].EKOLOGIA = 800;        // the owner's would give x (1 + 800/1600)
+        ROK = 800;
+        EXPECT_EQ(PRADREGIONZAP(5), 17u);  // 8.5 x 2
+        ROK = 0;
+        EXPECT_EQ(PRADREGIONZAP(5), 8u);   // 8.5, halves to even
+    }
 }
 
 TEST_F(ElectricityDemand, AnOwnerWithoutPeopleGivesNoShareAndNoDivisionByZero) {

@@ -209,6 +209,8 @@ TEST_F(FuelProductionStage, RefineriesWithoutRoomAreReportedToAHumanPlayer) {
     EXPECT_EQ(row(2), "Z 5 rafinerii paliwo nie zmagazynowane /Śląsk Cieszyński/");
     EXPECT_EQ(row(3), " 2 : w tylu rafineriach zabrakło ropy /Śląsk Cieszyński/");
     EXPECT_EQ(row(4), "");
+    // The first line is typed, 18 ms a character; the counts are written at once.
+    EXPECT_EQ(console->totalDelayMs(), 18u * std::string_view("Brak miejsca na paliwo w magazynach !!!").size());
 }
 
 TEST_F(FuelProductionStage, AComputerPlayerGetsNoRefineryLines) {

@@ -304,12 +304,25 @@ TEST_F(YearFuel, ACrisisIsLoggedScrollingAFullReportAndShownToAHuman) {
 }
 
 TEST_F(YearFuel, HalfTheDemandMetOrMoreEndsWithAFullStop) {
-    fuel(100, 6);
-    runNationYear(frameStages());
-    EXPECT_DOUBLE_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, 60.0);
-    EXPECT_EQ(console_.at(0, 4), " Spełniono : 60.000 % zapotrzebowania.");
-    EXPECT_EQ(NRRAPORTU, 4u);
-    EXPECT_EQ(COSIESTALOLINIA, 4);
+    struct Case {
+        QWORD stored;
+        double percent;
+        const char* shown;
+    } const cases[] = {
+        {5, 50.0, " Spełniono : 50.000 % zapotrzebowania."},  // exactly half
+        {6, 60.0, " Spełniono : 60.000 % zapotrzebowania."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetUp();
+        console_.atReads.clear();
+        fuel(100, c.stored);
+        runNationYear(frameStages());
+        EXPECT_DOUBLE_EQ(GRACZ[1].ZAOPATRZENIEWPALIWO, c.percent);
+        EXPECT_EQ(console_.at(0, 4), c.shown);
+        EXPECT_EQ(NRRAPORTU, 4u);
+        EXPECT_EQ(COSIESTALOLINIA, 4);
+    }
 }
 
 TEST_F(YearFuel, AComputersCrisisIsLoggedButNotShown) {

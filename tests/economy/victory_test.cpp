@@ -104,16 +104,22 @@ TEST_F(Victory, AHumanWinningSecondGetsTheLinesButNoCelebration) {
 }
 
 TEST_F(Victory, AnEarlierWinnersPlaceEveryYearWithoutAWait) {
-    for (BYTE cck : {0, 2}) {
-        GRACZ[2].CCK = cck;
-        GRACZ[2].SLONIE = 2;
-        winning(2);
-        fromTheTop();
-        victoryStep();  // a line read would end the test with an exhausted script
-        EXPECT_EQ(console_.row(1), " gracz Bolesław osiągnął warunki zwycięstwa jako 2") << int(cck);
-        EXPECT_EQ(console_.row(2), "") << int(cck);
-        EXPECT_EQ(GRACZ[2].SLONIE, 2u);
-    }
+    // The first human winner too: no second victory, no second celebration.
+    for (QWORD place : {1, 2})
+        for (BYTE cck : {0, 2}) {
+            SCOPED_TRACE(std::to_string(place) + " " + std::to_string(cck));
+            GRACZ[2].CCK = cck;
+            GRACZ[2].SLONIE = place;
+            winning(2);
+            fromTheTop();
+            console_.clearTones();
+            victoryStep();  // a line read would end the test with an exhausted script
+            EXPECT_EQ(console_.row(1), " gracz Bolesław osiągnął warunki zwycięstwa jako " + std::to_string(place));
+            EXPECT_EQ(console_.row(2), "");
+            EXPECT_EQ(GRACZ[2].SLONIE, place);
+            EXPECT_TRUE(console_.tones().empty());
+            EXPECT_EQ(console_.totalDelayMs(), 0u);
+        }
 }
 
 TEST_F(Victory, NoWinnerNoLine) {
@@ -186,20 +192,36 @@ void scriptSquares(DrawScript& s) {
     for (int n = 0; n < 1533; ++n) s.below(70, 1).below(40, 1).below(10, 0).below(9, 0);
 }
 
+// The screen as it stands at each key the celebration reads.
+class ReadWatch : public ScriptedConsole {
+public:
+    unsigned char readKey() override {
+        atReads.push_back(screen());
+        return ScriptedConsole::readKey();
+    }
+    std::vector<ScreenModel> atReads;
+};
+
 TEST_F(Victory, TheScatterEndsWhenTheLettersSpellTheWord) {
+    ReadWatch watch;
     DrawScript s;
     scriptSquares(s);
     // "ratulacje!" in columns 11 to 20 of row 5, then a "G" at column 10.
     for (int k = 1; k <= 10; ++k) s.below(78, 10 + k - 1).below(50, 4).below(11, k).below(16, 0);
     s.below(78, 9).below(50, 4).below(11, 0).below(16, 0);
     s.queue();
-    console_.pushLine("");  // the word in colour 128
-    console_.pushLine("");  // the end
+    watch.pushLine("");  // the word in colour 128
+    watch.pushLine("");  // the end
     startDrawLog();
     GRATULACJE();
     EXPECT_EQ(takeDrawLog(), concat({draws({70, 40, 10, 9}, 1533), draws({78, 50, 11, 16}, 11), draws({8}, 80),
                                      draws({80, 50, 8, 17, 255}, 1000), draws({60, 46}, 1)}));
-    EXPECT_EQ(console_.pendingKeys(), 0u);
+    EXPECT_EQ(watch.pendingKeys(), 0u);
+    // The word found, written again in colour 128: black letters, bit 7 of the attribute.
+    ASSERT_EQ(watch.atReads.size(), 2u);
+    const ScreenModel& found = watch.atReads[0];
+    EXPECT_EQ(found.textAt(10, 5, 11), "Gratulacje!");
+    for (int x = 10; x <= 20; ++x) EXPECT_EQ(found.at(x, 5).attr & 0x8F, 0x80) << x;
 }
 
 TEST_F(Victory, AGAtColumnSixtyNineNeverStartsTheWord) {
@@ -223,13 +245,97 @@ TEST_F(Victory, TheStormNeverWritesTheBottomRightCell) {
     scriptSquares(s);
     for (int n = 0; n < 4001; ++n) s.below(78, 0).below(50, 0).below(11, 1).below(16, 0);
     for (int n = 0; n < 80; ++n) s.below(8, 0);
-    for (int n = 0; n < 1000; ++n) s.below(80, 79).below(50, 49).below(8, 1).below(17, 2).below(255, 64);
+    for (int n = 0; n < 999; ++n) s.below(80, 79).below(50, 49).below(8, 1).below(17, 2).below(255, 64);
+    s.below(80, 4).below(50, 19).below(8, 3).below(17, 3).below(255, 65);  // text as background: 15
+    s.below(60, 24).below(46, 9);  // the closing line at column 25, row 10
     s.queue();
     console_.pushLine("");
     GRATULACJE();
     EXPECT_EQ(console_.cell(79, 50).ch, 'A');
     EXPECT_EQ(console_.cell(80, 50).ch, ' ');
     EXPECT_EQ(console_.cell(79, 50).attr, 1 * 16 + 2);
+    EXPECT_EQ(console_.cell(5, 20).ch, 'B');
+    EXPECT_EQ(console_.cell(5, 20).attr, 3 * 16 + 15);
+    EXPECT_EQ(screen().textAt(24, 10, 21), std::string(" ") + " Zantorelvicus ... " + " ");
+    for (int x = 25; x <= 43; ++x) EXPECT_EQ(console_.cell(x, 10).attr, 3 * 16 + 15) << x;
+}
+
+// What the terminal is shown at each present: the window, whether the window is all blanks in
+// the current colours (a square just cleared), the tones sounded so far, and the letter just
+// left of the cursor with its attribute.
+class PresentWatch : public ScriptedConsole {
+public:
+    struct Shown {
+        std::size_t tones;
+        int x1, y1, x2, y2;
+        bool windowFilled;
+        unsigned char background;
+        unsigned char left, leftAttr, attr;
+    };
+    void present(const ScreenModel& m) override {
+        bool filled = true;
+        for (int y = m.winY1(); y <= m.winY2(); ++y)
+            for (int x = m.winX1(); x <= m.winX2(); ++x)
+                filled = filled && m.at(x, y) == Cell{' ', m.attribute()};
+        const int cx = m.absoluteCursorX(), cy = m.absoluteCursorY();
+        const Cell left = cx > 1 ? m.at(cx - 1, cy) : Cell{0, 0};
+        shown.push_back({tones().size(), m.winX1(), m.winY1(), m.winX2(), m.winY2(), filled,
+                         static_cast<unsigned char>((m.attribute() >> 4) & 7), left.ch, left.attr, m.attribute()});
+        ScriptedConsole::present(m);
+    }
+    std::vector<Shown> shown;
+};
+
+// The squares and the scattered letters come with no wait, yet each reaches the terminal as it
+// is drawn: the terminal is shown the screen after every square and every letter.
+TEST(Celebration, EverySquareAndEveryLetterIsShownAsItIsDrawn) {
+    resetGameState();
+    PresentWatch watch;
+    struct Square {
+        int a, b, size, colour;
+    };
+    std::vector<Square> squares;
+    DrawScript s;
+    for (int n = 0; n < 1533; ++n) {
+        const Square q{1 + n % 60, 1 + n % 35, 1 + n % 10, 1 + n % 7};
+        squares.push_back(q);
+        s.below(70, q.a).below(40, q.b).below(10, q.size - 1).below(9, q.colour);
+    }
+    s.queue();
+    watch.pushLine("");
+    GRATULACJE();
+
+    // The typed word ends with 19 tone events; each square chirps 86 tones, each then stopped.
+    constexpr std::size_t kTyped = 19, kChirp = 2 * 86;
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < squares.size(); ++n) {
+        const Square& q = squares[n];
+        const std::size_t tones = kTyped + kChirp * (n + 1);
+        while (at < watch.shown.size() && watch.shown[at].tones < tones) ++at;
+        ASSERT_LT(at, watch.shown.size()) << "square " << n + 1 << " never shown";
+        const PresentWatch::Shown& w = watch.shown[at];
+        ASSERT_EQ(w.tones, tones) << "square " << n + 1 << " never shown";
+        // A square of size s covers s + 1 cells a side.
+        EXPECT_EQ(w.x1, q.a) << n + 1;
+        EXPECT_EQ(w.y1, q.b) << n + 1;
+        EXPECT_EQ(w.x2, q.a + q.size) << n + 1;
+        EXPECT_EQ(w.y2, q.b + q.size) << n + 1;
+        EXPECT_TRUE(w.windowFilled) << n + 1;
+        EXPECT_EQ(w.background, q.colour) << n + 1;
+    }
+    // The scatter sounds nothing: what is shown between the last square and the falling sweep
+    // is one letter of the word after another, each in the colours it was written in. With this
+    // seed no word is formed, so 4001 letters fall.
+    const std::size_t afterSquares = kTyped + kChirp * squares.size();
+    int letters = 0;
+    for (std::size_t k = at + 1; k < watch.shown.size() && watch.shown[k].tones == afterSquares; ++k) {
+        const PresentWatch::Shown& w = watch.shown[k];
+        EXPECT_NE(std::string_view("Gratulacje!").find(static_cast<char>(w.left)), std::string_view::npos);
+        EXPECT_EQ(w.leftAttr, w.attr);
+        ++letters;
+    }
+    EXPECT_EQ(letters, 4001);
+    resetGameState();
 }
 
 // Keeps column 40, its non-blank characters from top to bottom, at each of the banner's pauses.
@@ -239,12 +345,16 @@ public:
         if (ms == 1696 || ms == 1822 || ms == 1300) {
             std::string column;
             for (int y = 1; y <= 50; ++y)
-                if (screen().at(40, y).ch != ' ') column += static_cast<char>(screen().at(40, y).ch);
+                if (screen().at(40, y).ch != ' ') {
+                    column += static_cast<char>(screen().at(40, y).ch);
+                    inColour128 = inColour128 && (screen().at(40, y).attr & 0x8F) == 0x80;
+                }
             columns.push_back(cp852::toUtf8(column));
         }
         ScriptedConsole::delay(ms);
     }
     std::vector<std::string> columns;
+    bool inColour128 = true;  // every letter of the banner black on the bright background
 };
 
 TEST(Celebration, TheBannerRunsDownTheColumnTheBandLeft) {
@@ -256,6 +366,7 @@ TEST(Celebration, TheBannerRunsDownTheColumnTheBandLeft) {
     EXPECT_NE(console.columns[0].find("GRATULATIONS!!!"), std::string::npos) << console.columns[0];
     EXPECT_NE(console.columns[1].find("WYGRAŁEŚ!!!"), std::string::npos) << console.columns[1];
     EXPECT_NE(console.columns[2].find("DZIĘKIZAWYTRWAŁOŚĆ"), std::string::npos) << console.columns[2];
+    EXPECT_TRUE(console.inColour128);
     resetGameState();
 }
 

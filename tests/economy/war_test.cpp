@@ -81,7 +81,7 @@ TEST_F(War, EqualNationsTheAttackerBeatsTenPointsAndTheDefensiveness) {
     EXPECT_EQ(console.row(38), "  1,7 :  anuluj2");
     EXPECT_EQ(console.row(39), "");
     EXPECT_EQ(console.row(40), " Gracz : Ala atakuje gracza : Bolek");
-    EXPECT_EQ(console.row(41), " 13   121");  // the totals are written over " cel : 81"
+    EXPECT_EQ(console.row(41), " 13   12");  // written over " cel : 81", which leaves nothing behind
     EXPECT_EQ(console.row(42), "  obronność regionu : 7.000");
     EXPECT_EQ(console.row(43), " Atakujący Ala wygrywa !!!");
     EXPECT_EQ(foregroundAt(31, 40), 2);  // the defender's name in his colour
@@ -104,12 +104,17 @@ TEST_F(War, EqualNationsTheAttackerBeatsTenPointsAndTheDefensiveness) {
     EXPECT_EQ(screen().at(1, 2).ch, '+');
     EXPECT_EQ(backgroundAt(1, 2), 1);
     EXPECT_EQ(foregroundAt(1, 2), 7);
+    // The menu panel is the window again when the war ends.
+    EXPECT_EQ(screen().winX1(), 1);
+    EXPECT_EQ(screen().winY1(), 35);
+    EXPECT_EQ(screen().winX2(), 80);
+    EXPECT_EQ(screen().winY2(), 50);
 }
 
 TEST_F(War, ATieGoesToTheDefender) {
     GRACZ[1].WOJSKO = 4;
     war(0, 12);
-    EXPECT_EQ(console.row(41), " 12   121");
+    EXPECT_EQ(console.row(41), " 12   12");
     EXPECT_EQ(console.row(43), " Gracz Bolek obronił swoje terytorium !");
     EXPECT_EQ(report(), std::vector<std::string>{"rok 12 gracz Bolek obronił terytorium zaatakowane przez Ala"});
     EXPECT_EQ(MAPA[81].NRGRACZA, 2);
@@ -139,8 +144,7 @@ TEST_F(War, EachComparisonWonStrictlyGivesTheAttackerItsPoints) {
         MAPA[81].OBRONNOSC = 0;
         c.lead();
         war(0, 0);
-        const std::string totals = " " + std::to_string(c.attack) + "   " + std::to_string(10 - c.attack);
-        EXPECT_EQ(console.row(41).substr(0, totals.size()), totals);
+        EXPECT_EQ(console.row(41), " " + std::to_string(c.attack) + "   " + std::to_string(10 - c.attack));
     }
 }
 
@@ -153,8 +157,7 @@ TEST_F(War, DefensivenessRoundsHalvesToEven) {
         SetUp();
         MAPA[81].OBRONNOSC = c.defensiveness;  // 2.5, 3.5, 1.5, 1.50.., 0.49.., 0.50..
         war(0, 0);
-        const std::string totals = " 0   " + std::to_string(10 + c.points);
-        EXPECT_EQ(console.row(41).substr(0, totals.size()), totals) << c.defensiveness;
+        EXPECT_EQ(console.row(41), " 0   " + std::to_string(10 + c.points)) << c.defensiveness;
     }
 }
 
@@ -162,13 +165,13 @@ TEST_F(War, ADiedOutNationDefendsWithItsRollAlone) {
     GRACZ[2].KODZYCIA = 1;
     MAPA[81].OBRONNOSC = 35;
     war(14, 0);
-    EXPECT_EQ(console.row(41), " 20   141");
+    EXPECT_EQ(console.row(41), " 20   14");
     EXPECT_EQ(MAPA[81].NRGRACZA, 1);
     SetUp();
     GRACZ[2].KODZYCIA = 2;  // a nation wiped out by war gets no such treatment
     MAPA[81].OBRONNOSC = 35;
     war(0, 14);
-    EXPECT_EQ(console.row(41), " 14   201");
+    EXPECT_EQ(console.row(41), " 14   20");
 }
 
 TEST_F(War, RollsAreDrawnBelowTheWarLevelsKeptToAValidBound) {
@@ -238,17 +241,31 @@ TEST_F(War, ACapturedCapitalWithoutSettledRegionsSettlesTheLowestOther) {
 }
 
 TEST_F(War, TakingTheLastRegionLeavesNoCapitalAndWipesOutASmallNation) {
-    capital(2, 81, 8);
-    MAPA[5] = DANEPOLA{};
-    war(0, 14);
-    EXPECT_EQ(GRACZ[2].OBSZAR, 0u);
-    EXPECT_EQ(GRACZ[2].STOLICA, 0);
-    EXPECT_EQ(GRACZ[2].KODZYCIA, 2);
-    EXPECT_EQ(GRACZ[2].LUDNOSC, 0);
-    EXPECT_EQ(GRACZ[1].LUDNOSC, 1402);
-    EXPECT_EQ(MAPA[81].LUDNOSCREGIONU, 2);
-    EXPECT_EQ(report(), (std::vector<std::string>{"rok 12 Ala podbił pole gracza Bolek",
-                                                  "rok 12 Naród gracza Bolek został wybity..."}));
+    // The defender keeps his people less half the capital's: wiped out below 10.
+    struct Case {
+        INT64 people;
+        BYTE fate;
+        INT64 left, taken, stayed;
+    } const cases[] = {
+        {8, 2, 0, 2, 2},
+        {19, 2, 0, 5, 5},    // 19 - round(9.5) = 9; a quarter: round(4.75)
+        {20, 0, 10, 5, 5},   // exactly 10 live on
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        capital(2, 81, c.people);
+        MAPA[5] = DANEPOLA{};
+        war(0, 14);
+        EXPECT_EQ(GRACZ[2].OBSZAR, 0u) << c.people;
+        EXPECT_EQ(GRACZ[2].STOLICA, 0) << c.people;
+        EXPECT_EQ(GRACZ[2].KODZYCIA, c.fate) << c.people;
+        EXPECT_EQ(GRACZ[2].LUDNOSC, c.left) << c.people;
+        EXPECT_EQ(GRACZ[1].LUDNOSC, 1400 + c.taken) << c.people;
+        EXPECT_EQ(MAPA[81].LUDNOSCREGIONU, c.stayed) << c.people;
+        std::vector<std::string> lines = {"rok 12 Ala podbił pole gracza Bolek"};
+        if (c.fate == 2) lines.push_back("rok 12 Naród gracza Bolek został wybity...");
+        EXPECT_EQ(report(), lines) << c.people;
+    }
 }
 
 TEST_F(War, ANationAlreadyWipedOutIsNotWipedOutAgain) {
@@ -336,6 +353,11 @@ TEST_F(War, AnAttackerWithoutRegionsWhoLosesKeepsFourFifthsAndIsWipedOutBelow15)
     war(14, 0);
     EXPECT_EQ(GRACZ[1].LUDNOSC, 80);
     EXPECT_EQ(GRACZ[1].KODZYCIA, 0);
+    GRACZ[1].LUDNOSC = 19;  // 19 - round(3.8) = 15 live on
+    GRACZ[1].WOJSKO = 10;
+    war(14, 0);
+    EXPECT_EQ(GRACZ[1].LUDNOSC, 15);
+    EXPECT_EQ(GRACZ[1].KODZYCIA, 0);
     GRACZ[1].LUDNOSC = 18;  // 18 - round(3.6) = 14
     GRACZ[1].WOJSKO = 10;
     COSIESTALOLINIA = 0;
@@ -396,52 +418,114 @@ TEST_F(War, TheHeadAndTheSoundsOfABattle) {
     EXPECT_EQ(console.totalDelayMs() - before, 555u + 810u);
 }
 
-TEST_F(War, AComputerPassesOverBlankAndShadedRegionsInItsTries) {
+// Where the cursor stands, and how it looks, at every tone and wait of a battle.
+class CursorWatch : public ScriptedConsole {
+public:
+    struct Seen {
+        unsigned what;  // the tone's pitch or the wait's length
+        CursorShape shape;
+        int x, y;
+        bool operator==(const Seen&) const = default;
+    };
+    void toneOn(unsigned hertz) override {
+        note(hertz);
+        ScriptedConsole::toneOn(hertz);
+    }
+    void delay(unsigned ms) override {
+        note(ms);
+        ScriptedConsole::delay(ms);
+    }
+    std::vector<Seen> seen;
+
+private:
+    void note(unsigned what) {
+        seen.push_back({what, screen().cursorShape(), screen().absoluteCursorX(), screen().absoluteCursorY()});
+    }
+};
+
+TEST_F(War, TheBlockCursorMarksTheTargetDuringTheSounds) {
+    using S = CursorWatch::Seen;
+    constexpr CursorShape kBlock = CursorShape::Block, kHidden = CursorShape::Hidden;
+    GRACZ[1].CCK = 2;
+    for (BYTE sound : {1, 0}) {
+        SCOPED_TRACE(int(sound));
+        DZWIEK = sound;
+        GRACZ[1].WOJSKO = 10;
+        CursorWatch watch;
+        DrawScript().below(3, 1).below64(14).below64(0).queue();
+        setWindow(1, 35, 80, 50);
+        clearWindow();
+        WOJNA();
+        // Region 81: column 1 of the map's second row. After the totals the cursor is hidden.
+        const std::vector<S> expected =
+            sound == 1 ? std::vector<S>{{75, kBlock, 1, 2},  {130, kBlock, 1, 2}, {100, kBlock, 1, 2},
+                                        {155, kBlock, 1, 2}, {50, kBlock, 1, 2},  {105, kBlock, 1, 2},
+                                        {75, kBlock, 1, 2},  {110, kBlock, 1, 2}, {132, kBlock, 1, 2},
+                                        {150, kHidden, 1, 44}, {260, kHidden, 1, 44}, {400, kHidden, 1, 44}}
+                       : std::vector<S>{{555, kBlock, 1, 2}, {150, kHidden, 1, 44}, {260, kHidden, 1, 44},
+                                        {400, kHidden, 1, 44}};
+        EXPECT_EQ(watch.seen, expected);
+    }
+    DZWIEK = 0;
+}
+
+TEST_F(War, AComputerPassesOverBlankRegionsOnlyInItsTries) {
     GRACZ[1].CCK = 1;  // three tries
     MAPA[5] = DANEPOLA{};
     MAPA[81] = DANEPOLA{};
     region(5, 2, ' ', 10);
-    region(9, 2, kShaded, 10);
+    region(9, 2, kShaded, 10);  // a mark the construction panel lets a human give a region
     region(12, 3, '+', 10);
     region(150, 3, ' ', 10);
-    DrawScript().below(3, 0).below(3, 1).below(3, 2).queue();  // herself, Bolek, Celina
-    startDrawLog();
-    war(0, 0);
-    const std::vector<DrawRecord> draws = {{DrawRecord::Below32, 3}, {DrawRecord::Below32, 3},
-                                           {DrawRecord::Below32, 3}, {DrawRecord::Below64, 15},
-                                           {DrawRecord::Below64, 15}};
-    EXPECT_EQ(takeDrawLog(), draws);
-    EXPECT_EQ(console.row(39), " cel : 12");
-
-    // Three tries at Bolek find nothing marked: his highest region of any mark is taken.
-    DrawScript().below(3, 1).below(3, 1).below(3, 1).queue();
-    startDrawLog();
-    war(0, 0);
-    EXPECT_EQ(takeDrawLog().size(), 5u);
-    EXPECT_EQ(console.row(39), " cel : 9");
-
-    GRACZ[1].CCK = 4;  // six tries
-    DrawScript script;
-    for (int k = 0; k < 6; ++k) script.below(3, 1);
-    script.queue();
-    startDrawLog();
-    war(0, 0);
-    EXPECT_EQ(takeDrawLog().size(), 8u);
-    EXPECT_EQ(console.row(39), " cel : 9");
+    struct Case {
+        const char* what;
+        std::vector<std::uint32_t> players;  // the draws below 3: 0 herself, 1 Bolek, 2 Celina
+        BYTE level;
+        CHAR mark9;
+        const char* target;
+    } const cases[] = {
+        {"Celina's blank 150 is passed over", {0, 2}, 1, kShaded, " cel : 12"},
+        {"Bolek's shaded 9 is a marked region", {0, 1}, 1, kShaded, " cel : 9"},
+        {"three tries at blank regions: the highest of any mark", {1, 1, 1}, 1, ' ', " cel : 9"},
+        {"six tries for level 4", {1, 1, 1, 1, 1, 1}, 4, ' ', " cel : 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GRACZ[1].CCK = c.level;
+        GRACZ[1].WOJSKO = 10;
+        MAPA[9].CONAPOLU = c.mark9;
+        MAPA[9].NRGRACZA = 2;
+        DrawScript script;
+        std::vector<DrawRecord> draws;
+        for (std::uint32_t p : c.players) {
+            script.below(3, p);
+            draws.push_back({DrawRecord::Below32, 3});
+        }
+        script.queue();
+        draws.push_back({DrawRecord::Below64, 15});
+        draws.push_back({DrawRecord::Below64, 15});
+        startDrawLog();
+        war(14, 0);  // the defender holds his region
+        EXPECT_EQ(takeDrawLog(), draws);
+        EXPECT_EQ(console.row(39), c.target);
+    }
 }
 
 TEST_F(War, TargetCellsOnTheMap) {
     struct Case {
         WORD region;
         int x, y;
-    } const cases[] = {{80, 80, 1}, {81, 1, 2}, {160, 80, 2}, {161, 1, 3}, {200, 40, 3}, {7, 7, 1}};
+    } const cases[] = {{80, 80, 1}, {81, 1, 2}, {160, 80, 2}, {161, 1, 3}, {200, 40, 3}, {7, 7, 1}, {1234, 34, 16}};
     for (const Case& c : cases) {
         SetUp();
+        GRANICASWIATA = 1300;
         MAPA[81] = DANEPOLA{};
         region(c.region, 2, 'b', 0, 0);
         war(0, 14);
         EXPECT_EQ(screen().at(c.x, c.y).ch, 'b') << c.region;
         EXPECT_EQ(backgroundAt(c.x, c.y), 1) << c.region;
+        // The totals over " cel : N": nothing of N is left behind them.
+        EXPECT_EQ(console.row(41), " 14   10") << c.region;
     }
 }
 

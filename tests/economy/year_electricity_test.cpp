@@ -199,6 +199,8 @@ TEST_F(ElectricitySupply, NuclearWasteGoesToTheRegionElseToTheCapital) {
         EXPECT_DOUBLE_EQ(dolina.ZANPOWIETRZA, c.energy > 0 ? 10 : 0);
         EXPECT_DOUBLE_EQ(grod.ZANPOWIETRZA, 0);
         EXPECT_EQ(shown(), c.energy > 0 ? "" : stood);
+        // The reason is typed, the count written at once.
+        EXPECT_EQ(msSinceSetUp(), c.energy > 0 ? 0 : typingMs({"Z powodu braku miejsca na odpady radioaktywne !!!"}));
     }
 }
 
@@ -238,6 +240,7 @@ TEST_F(ElectricitySupply, AHumanIsToldHowManyNuclearPlantsStoodAndWhy) {
     EXPECT_EQ(shown(),
               " region : Dolina wyłączono elektrownie atomowe łącznie : 2(powód braku uranu !!!\n"
               ")\n");
+    EXPECT_EQ(msSinceSetUp(), typingMs({"(powód braku uranu !!!)"}));
 
     SetUp();
     dolina.ELATO = 1;
@@ -287,6 +290,8 @@ TEST_F(ElectricitySupply, ModernNuclearPlantsBurnTheWasteOfTheRegionThenOfTheCap
         {"the capital empty", 2, 1, 5, 2, 0, 200, 0, 0, 8.0 / 3},
         {"no capital", 0, 1, 5, 2, 10, 200, 0, 10, 8.0 / 3},
         {"no waste at all", 2, 1, 5, 0, 0, 0, 5, 0, 0},
+        // None in the region; the capital's 6 are exactly 3 x e: both plants run on them.
+        {"the capital's waste exactly on the bound", 2, 2, 10, 0, 6, 600, 0, 0, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,6 +350,7 @@ TEST_F(ElectricitySupply, ModernNuclearPlantsStandWithoutMinerals) {
     EXPECT_EQ(shown(),
               " Brak MZZ do nowoczesnych elektrowni jądrowych...\n"
               " elektrownie stoją...\n");
+    EXPECT_EQ(msSinceSetUp(), typingMs({" Brak MZZ do nowoczesnych elektrowni jądrowych...", " elektrownie stoją..."}));
 }
 
 TEST_F(ElectricitySupply, CoalPlantsRunWhileTheCoalLasts) {
@@ -406,6 +412,7 @@ TEST_F(ElectricitySupply, FusionPlantsNeedMineralsAndUranium) {
     EXPECT_EQ(nation.MZZ, 5u);
     EXPECT_EQ(nation.URAN, 1u);
     EXPECT_EQ(shown(), "Brak surowców dla el.syntezy jądrowej w rejonie : Dolina\n");
+    EXPECT_EQ(msSinceSetUp(), typingMs({"Brak surowców dla el.syntezy jądrowej w rejonie : Dolina"}));
 
     SetUp();
     dolina.ELJADROWE = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -265,6 +267,26 @@ TEST_F(FoodStage, ModifiersFromTheBalanceAndTheRation) {
     }
 }
 
+// Reals become food counts: nearest, halves to even, nothing below 0, the top of the range
+// beyond it, and exact whole numbers from 2^63 on.
+TEST(FoodCount, RealsRoundToAnUnsigned64BitCount) {
+    struct Case {
+        long double real;
+        QWORD count;
+    } const cases[] = {
+        {-3.0L, 0},
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {9223372036854775807.0L, 9223372036854775807ull},
+        {9223372036854775808.0L, 9223372036854775808ull},
+        {10000000000000000000.0L, 10000000000000000000ull},
+        {18446744073709551616.0L, 18446744073709551615ull},
+        {std::numeric_limits<long double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roundToQword(c.real), c.count) << static_cast<double>(c.real);
+}
+
 // ---- Surplus ----
 
 TEST_F(FoodStage, SurplusGoesToTheOwnGranaryThenTheCapital) {
@@ -285,6 +307,8 @@ TEST_F(FoodStage, SurplusGoesToTheOwnGranaryThenTheCapital) {
         {4, 2, 1900, 2, 900, 2000, 1000, 200},  // the capital keeps what fits
         {4, 2, 1900, 0, 500, 2000, 500, 200},   // no capital
         {4, 1, 1500, 2, 500, 1500, 500, 300},   // over capacity already: nothing stored or sent
+        {4, 2, 1900, 2, 1000, 2000, 1000, 200}, // a full capital takes nothing more
+        {4, 2, 1900, 2, 5000, 2000, 5000, 200}, // an over-full capital keeps all it holds
     };
     for (const Case& c : cases) {
         GRACZ[1].WYNALAZEKGLOWNY = c.inventions;

@@ -100,6 +100,7 @@ TEST_F(YearIncome, EveryLineRaisesItsTarget) {
         {"2: electrified", [](DANEPOLA& r, DANEGRACZA&) { r.ELEKTRYFIKACJA = 1; },
          5 + 2.0 / 7 + 1.25 + 0.25, 0.0525, 0, 0, 0, 0},
         {"3: a computer of level 3 instead of 4", [](DANEPOLA&, DANEGRACZA& n) { n.CCK = 3; }, 4.5, 0, 0, 0, 0, 0},
+        {"3: a computer of level 1", [](DANEPOLA&, DANEGRACZA& n) { n.CCK = 1; }, 1.5, 0, 0, 0, 0, 0},
         {"3: electrified, a computer of level 3",
          [](DANEPOLA& r, DANEGRACZA& n) { n.CCK = 3; r.ELEKTRYFIKACJA = 1; },
          4.5 + 5.0 / 7 + 1.25 + 0.25, 0.0525, 0, 0, 0, 0},
@@ -228,6 +229,46 @@ TEST_F(YearIncome, EveryLineRaisesItsTarget) {
         EXPECT_NEAR(dolina.ZANPOWIETRZA - before, c.pollution, 1e-9);
         EXPECT_EQ(nation.DREWNO, 0u);
         EXPECT_EQ(shown(), "");
+    }
+}
+
+// Income lines are added term by term onto the treasury in extended precision, constants
+// included; each case below comes out one bit apart when a constant or a partial sum is a
+// 64-bit real, so the comparison is exact.
+TEST_F(YearIncome, TermsAddUpInExtendedPrecisionToTheLastBit) {
+    struct Case {
+        const char* what;
+        void (*stage)(YearContext&, WORD);
+        void (*set)(DANEPOLA&, DANEGRACZA&);
+        double gold;       // the treasury after the stage
+        double in64Bits;   // what the same sum gives with 64-bit steps
+    };
+    const Case cases[] = {
+        // 8 + 4633 x 0.0001 x 0.373 x 0.5, then a human's 5
+        {"line 1: the people's taxes", farmsCraftsTradeStage,
+         [](DANEPOLA& r, DANEGRACZA& n) {
+             n.ZLOTO = 8;
+             r.LUDNOSCREGIONU = 4633;
+             n.MINISTERGOSPODARKI = 37.3;
+         },
+         13.086405449999999, 13.086405450000001},
+        // ZLOTO + ecology x 0.3 + 0.5, one term after the other
+        {"a paper mill", woodIndustryStage,
+         [](DANEPOLA& r, DANEGRACZA& n) {
+             n.ZLOTO = 1875.187115047421;
+             n.EKOLOGIA = 0.69642475222546352;
+             n.DREWNO = 2;
+             r.FABPAPIERU = 1;
+         },
+         1875.8960424730888, 1875.8960424730885},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.set(dolina, nation);
+        c.stage(y, 1);
+        ASSERT_NE(c.gold, c.in64Bits);
+        EXPECT_EQ(nation.ZLOTO, c.gold);
     }
 }
 

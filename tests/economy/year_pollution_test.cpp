@@ -58,6 +58,20 @@ TEST_F(RegionPollution, EachTermOfTheYear) {
          },
          400},
         {"aircraft of a nation without regions", [](DANEPOLA&, DANEGRACZA& g) { g.SAMOLOTY = 3; }, 60},
+        // 20 x aircraft and regions + 1 stop at the top of their 64-bit range instead of wrapping
+        // round to nothing (and a division by 0).
+        {"20 x 2^62 aircraft stop at the top",
+         [](DANEPOLA&, DANEGRACZA& g) {
+             g.SAMOLOTY = QWORD{1} << 62;
+             g.OBSZAR = 3;
+         },
+         18446744073709551615.0 / 4},
+        {"regions + 1 stop at the top",
+         [](DANEPOLA&, DANEGRACZA& g) {
+             g.SAMOLOTY = 1;
+             g.OBSZAR = 18446744073709551615ull;
+         },
+         0},
         {"cars, half of them", [](DANEPOLA&, DANEGRACZA& g) { g.SAMOCHODY = 40; }, 10},
         {"steamships", [](DANEPOLA&, DANEGRACZA& g) { g.STATKIPAROWCE = 4; }, 6},
         {"modern ships", [](DANEPOLA&, DANEGRACZA& g) { g.STATKINOWOCZESNE = 5; }, 5},

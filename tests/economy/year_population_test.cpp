@@ -103,6 +103,7 @@ TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
         double medicine, culture, garbage;
         double health, happiness;  // what the region's formulas give, checked first
         QWORD births, deaths;
+        double ration = 0.2;
     };
     const Case cases[] = {
         {48.8, 0, 0, 50, 16.525, 218, 184},       // 150 * (1 + 0.4 + 0.05297); 200 * (1 - 0.1 + 0.02203)
@@ -112,15 +113,21 @@ TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
         {48.8, 0, 8855.9, 50, -100, 210, 200},    // unhappy: no births from it, deaths + 0.1 - 0.1
         {48.8, 0, 39216, 50, -499.475, 210, 280}, // deaths + 0.499475
         {48.8, 0, 47615.9, 50, -610, 210, 304},   // below -0.6: deaths + 0.62
+        // Ration 0.25, so that the happiness can be exactly 0: 18.75 + 2 - garbage / 76.
+        {64, 0, 1577, 65.5, 0, 229, 174, 0.25},   // exactly 0: 200 - 26.2, no term either way
+        {64, 0, 1349, 65.5, 3, 230, 175, 0.25},   // just above 0: 200 - 26.2 + 200 x 3 / 750
     };
     for (const Case& c : cases) {
-        GRACZ[1].RACJEDLAPODDANYCH = 0.2;
+        GRACZ[1].RACJEDLAPODDANYCH = c.ration;
         GRACZ[1].MEDYCYNA = c.medicine;
         GRACZ[1].MINISTERKULTURY = c.culture;
         DANEPOLA& r = settled(3, 1, 1000);
         r.SMIECI = c.garbage;
         ASSERT_NEAR(MEDYCYNAREGION(3), c.health, 1e-9);
         ASSERT_NEAR(SZCZESCIEREGION(3), c.happiness, 1e-9);
+        if (c.happiness == 0) {
+            ASSERT_EQ(SZCZESCIEREGION(3), 0.0);
+        }
         year = YearContext{};
         queueReals({0.15L, 0.2L});
         run(3, 11, 10);
@@ -262,6 +269,18 @@ TEST_F(DwindlingCapital, RegionsFromTheCapitalOnSendTwoPercentAndOne) {
     EXPECT_EQ(screenText(1, 1, 80), " Do stolicy przybyło : 26 z różnych regionów");
     EXPECT_EQ(screenText(1, 2, 80), " aby wesprzeć wymierający region...");
     EXPECT_EQ(screenText(1, 3, 80), "");
+}
+
+// Each region sends round(people x 0.02 + 1), halves to even.
+TEST_F(DwindlingCapital, TheShareIsRoundedHalvesToEven) {
+    MAPA[3].LUDNOSCREGIONU = 1075;  // 22.5: 22
+    MAPA[4].LUDNOSCREGIONU = 230;   // 5.6: 6
+    MAPA[5].LUDNOSCREGIONU = 51;    // 2.02: 2
+    run(2, 10, 10);
+    EXPECT_EQ(year.PATRIOCI, 30u);
+    EXPECT_EQ(people()[2], 1053);
+    EXPECT_EQ(people()[3], 224);
+    EXPECT_EQ(people()[4], 49);
 }
 
 TEST_F(DwindlingCapital, AComputerCapitalIsSupportedSilently) {
@@ -439,6 +458,7 @@ TEST_F(Extinction, ADeadCapitalIsSucceededByTheNextSettledRegion) {
     };
     const Case cases[] = {
         {{1, 5}, 5},   // the first after the dead one
+        {{1, 6}, 6},   // the last region of the world is after it too
         {{1, 2}, 1},   // none after it: the first from the start
         {{}, 0},       // none at all: no capital
     };

@@ -145,6 +145,16 @@ TEST_F(YearScience, AirfieldsAndAirportsEarnAndTheNationsAircraftWithThem) {
     EXPECT_EQ(nation.ROZWOJ, 0.0);
 }
 
+// ROZWOJ + LOTNISKA + PORTYLOTNICZE x 2 in extended precision: with 64-bit steps the result is
+// 8.1751429746571418, one bit lower.
+TEST_F(YearScience, AviationDevelopmentIsSummedInExtendedPrecision) {
+    nation.ROZWOJ = 1.1751429746571429;
+    dolina.LOTNISKA = 3;
+    dolina.PORTYLOTNICZE = 2;
+    runWith(998);
+    EXPECT_EQ(nation.ROZWOJ, 8.1751429746571436);
+}
+
 TEST_F(YearScience, MarketsAndInnsEarnFromTouristsOnlyWhereThereAreHotels) {
     struct Case {
         WORD hotels;

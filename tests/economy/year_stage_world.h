@@ -5,7 +5,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "console/scripted_platform.h"
 #include "economy/year_context.h"
@@ -32,6 +35,7 @@ protected:
         y = YearContext{};
         y.PROCENT = 1;
         screen().reset();
+        delayAtSetUp_ = console.totalDelayMs();
     }
     static void settle(WORD n, BYTE owner, std::string_view utf8Name) {
         MAPA[n].NRGRACZA = owner;
@@ -46,6 +50,17 @@ protected:
         return all;
     }
 
+    // A line typed with WRITELND takes 18 ms a character; a line written at once takes none.
+    static std::uint64_t typingMs(std::initializer_list<std::string_view> utf8Lines) {
+        std::uint64_t ms = 0;
+        for (std::string_view line : utf8Lines) ms += 18 * cp852::fromUtf8(line).size();
+        return ms;
+    }
+    std::uint64_t msSinceSetUp() const { return console.totalDelayMs() - delayAtSetUp_; }
+
     ScriptedConsole console;
     YearContext y;
+
+private:
+    std::uint64_t delayAtSetUp_ = 0;
 };

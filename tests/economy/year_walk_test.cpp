@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/scripted_platform.h"
+#include "economy/year_stages.h"
 #include "economy/yearly.h"
 #include "shell/game_state.h"
 
@@ -108,6 +109,11 @@ TEST_F(YearWalk, RegionsOneToTheWorldsEdgeInOrderWithTheSharedCOnEach) {
     GRANICASWIATA = 3;
     for (int n = 1; n <= 4; ++n) MAPA[n].OSADA = 1;  // region 4 lies beyond the world in play
     MAPA[2].NRGRACZA = 2;
+    // A stage that uses the shared C for itself (the construction panel does) leaves it
+    // elsewhere: the next stage still gets its region in C.
+    gEffect = [](int stage, YearContext&, WORD) {
+        if (stage != 20) C = 999;
+    };
     walk();
     std::vector<Call> expected = {{20, 1}};
     for (int s : kSettledHumanBlock) expected.push_back({s, 2});
@@ -216,6 +222,36 @@ TEST_F(YearWalk, ADeadNationsYearRunsOnlyDecayAndGridLossWithoutAnyOutputOrRead)
     EXPECT_EQ(screen().dump(), before);
     EXPECT_EQ(GRACZ[2].SAMOCHODY, 8u);  // the wear still comes
     EXPECT_EQ(GRACZ[2].ZAOPATRZENIEWPALIWO, 100.0);
+}
+
+// The game's own stage table: which stage function stands in which slot of the walk.
+TEST(YearStageTable, EachSlotHoldsItsStage) {
+    struct Row {
+        const char* stage;
+        RegionStage YearStages::*slot;
+        RegionStage function;
+    } const rows[] = {
+        {"2 decay", &YearStages::decay, decayUnsettledRegion},
+        {"3 computer settling", &YearStages::settling, computerSettling},
+        {"4 food", &YearStages::food, foodStage},
+        {"5 population", &YearStages::population, populationStage},
+        {"6 computer building", &YearStages::settledBuilding, computerBuildingSettled},
+        {"7 staffing", &YearStages::staffing, staffingRatioStage},
+        {"8 electricity", &YearStages::electricity, electricitySupplyStage},
+        {"9 forester lodges", &YearStages::foresters, foresterLodgesStage},
+        {"10 farms, crafts, trade", &YearStages::farmsCraftsTrade, farmsCraftsTradeStage},
+        {"11 religion, science, culture", &YearStages::religionScience, religionScienceCultureStage},
+        {"12 wood crafts", &YearStages::woodIndustry, woodIndustryStage},
+        {"13 military", &YearStages::military, militaryStage},
+        {"14 mining", &YearStages::mining, miningStage},
+        {"15 shipyards", &YearStages::shipyards, shipyardStage},
+        {"16 factories", &YearStages::factories, factoryStage},
+        {"17 fuel production", &YearStages::fuelProduction, fuelProductionStage},
+        {"18 chemistry, cars, smelters", &YearStages::chemistry, chemistryCarsSmeltersStage},
+        {"19 garbage and pollution", &YearStages::garbagePollution, garbageAndPollutionStage},
+        {"20 grid loss", &YearStages::gridLoss, gridLossStage},
+    };
+    for (const Row& r : rows) EXPECT_EQ(kYearStages.*r.slot, r.function) << r.stage;
 }
 
 }  // namespace
