@@ -38,8 +38,8 @@ FULL_LENGTHS = {918: 36, 942: 36, 945: 37, 1013: 36,
                 883: 35, 885: 35, 903: 35, 909: 35, 928: 35, 989: 35, 1014: 35}
 
 # Entries whose names hold an abbreviation's full stop or a short form in parentheses.
-DOTTED = (977, 1003, 1015, 1021, 1039)
-DOT_NO_BLANK = (1015, 1021, 1039)
+DOTTED = (1003, 1015, 1021)
+DOT_NO_BLANK = (1015, 1021)
 PARENS = (892, 958, 964, 973, 996, 1034)
 
 
@@ -203,7 +203,7 @@ def profile(ck):
         nos=(FIRST, LAST),
         mains=MAINS,
         name_len=(6, 35),
-        name_chars={".": DOTTED, "(": PARENS, ")": PARENS},
+        name_chars={".": DOTTED, "(": PARENS, ")": PARENS, "-": (1061,)},
         trailing_blank=[],
         name_exact_len=dict(FULL_LENGTHS),
         costs={
