@@ -33,8 +33,8 @@ def kuiw_4(ck):
         rep.eq(f"{tag} plain entries costing 1000 or more",
                ck.entries_where(ents, lambda e: not e.main and e.v[0] >= 1000), [485, 598, 606, 642])
         top = sorted(ents, key=lambda e: -e.v[0])
-        rep.eq(f"{tag} dearest entries", [(e.nr, e.v[0]) for e in top[:4]],
-               [(642, 2500), (556, 2000), (635, 1777), (502, 1700)])
+        ck.ranked(rep, f"{tag} dearest entries", [(e.nr, e.v[0]) for e in top],
+                  [(642, 2500), (556, 2000), (635, 1777), (502, 1700)])
         rep.eq(f"{tag} fifth dearest below 1700", top[4].v[0] < 1700, True)
         rep.eq(f"{tag} KUIW in whole tens", sum(1 for k in ks if k % 10 == 0), 158, 1)
         rep.eq(f"{tag} KUIW in whole hundreds", sum(1 for k in ks if k % 100 == 0), 101, 1)

@@ -31,17 +31,14 @@ def kuiw_5(ck):
             below = [n for n in ks if ks[n] < floor]
             rep.eq(f"678-879 last entry costing less than {floor}", max(below, default=0),
                    start - 1, 1)
-        rep.eq("nos. 660-677 cost 300 to 1000",
-               [e.nr for e in allents[659:677] if not 300 <= e.v[0] <= 1000], [])
-        rep.eq("nos. 880-899 cost 1500 to 3000",
-               [e.nr for e in allents[879:899] if not 1500 <= e.v[0] <= 3000], [])
+        ck.span(rep, "nos. 660-677 cost 300 to 1000", [e.v[0] for e in allents[659:677]], 300, 1000)
+        ck.span(rep, "nos. 880-899 cost 1500 to 3000", [e.v[0] for e in allents[879:899]], 1500, 3000)
         rep.eq("678-879 entries costing 3500 or more",
                sorted((n, k) for n, k in ks.items() if k >= 3500),
                [(683, 3500), (685, 5000), (797, 5000), (833, 3500), (873, 5000)])
-        for peak in (683, 685):
-            near = [ks[n] for n in range(peak - 3, peak + 4) if not allents[n - 1].main]
-            rep.eq(f"plain entries near no. {peak} cost 300 to 600",
-                   all(300 <= k <= 600 for k in near), True)
+        near = [ks[n] for n in sorted({n for peak in (683, 685) for n in range(peak - 3, peak + 4)})
+                if not allents[n - 1].main]
+        ck.span(rep, "plain entries near nos. 683 and 685, 300 to 600", near, 300, 600)
         rep.eq("678-879 cheapest entries", sorted(n for n, k in ks.items() if k == min(ks.values())),
                [752])
         rep.eq("678-879 KUIW of no. 752", ks[752], 200, 10)

@@ -67,10 +67,8 @@ def kuiw_6(ck):
         rep.eq("entries costing more than 5000", sorted(n for n, k in ks.items() if k > 5000), [1067])
         rep.eq("entries before no. 880 costing more than 5000",
                [e.nr for e in allents[:FIRST - 1] if e.v[0] > 5000], [])
-        for n in (950, 991, 1030, 1065):
-            near = (ks[n - 1], ks[n + 1])
-            rep.eq(f"neighbours of the peak no. {n} within 2000 to 3200",
-                   all(2000 <= x <= 3200 for x in near), True)
+        ck.span(rep, "neighbours of the peaks nos. 950, 991, 1030 and 1065, 2000 to 3200",
+                [ks[n + d] for n in (950, 991, 1030, 1065) for d in (-1, 1)], 2000, 3200)
         # the lead of main entries over the plain ones near them
         above, equal, below, skipped = [], [], [], []
         for i, e in enumerate(ents):
@@ -132,6 +130,7 @@ def bonuses_6(ck):
         med = [e.cost("BMEDYCYNA") for e in ents if e.cost("BMEDYCYNA")]
         rep.eq("BMEDYCYNA of at most 1.1", sum(1 for v in med if v <= 1.1), 89, 1)
         rep.eq("BMEDYCYNA of 2.2 to 45", sum(1 for v in med if 2.2 <= v <= 45), 42, 1)
+        ck.span(rep, "large BMEDYCYNA, 2.2 to 45", [v for v in med if v > 1.1], 2.2, 45)
         rep.eq("BMEDYCYNA between 1.1 and 2.2", [v for v in med if 1.1 < v < 2.2], [])
         large = [e for e in ents if e.cost("BMEDYCYNA") >= 2.2]
         led = sum(1 for e in large if e.cost("BMEDYCYNA") == max(e.bonuses))
