@@ -257,9 +257,6 @@ def profile(ck):
             1067: (" *  Wynalazek przyszłości",
                    [9999, 9999, 50, 50, 50, 50, 50, 50, 10, 10, 10, 10, 10, 10, 10, 0, 0, 10, 10]),
         },
-        # cells the fitting keeps as stated (read by tools/fit_inventions.py)
-        fixed_costs=sorted(COST_ROWS),
-        kuiw_bounds={904: (1500, 1500), 905: (430, 430), 906: (2100, 2100)},
         extra_names=[names_6(ck)],
         # the era row 806-957 begins in the range before and is checked here once it is written
         extra_kuiw=[kuiw_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "kuiw")],
