@@ -18,6 +18,11 @@ Readings chosen where the description leaves one open:
 - "Entries with further costs" counts entries with at least one non-zero cost besides KUIW.
 - The largest bonus of nos. 678-731 is stated as BWOJSKO 50 of no. 719; no. 685, given in full,
   holds BNAUKA 50 as well: both hold it.
+- A stated range of values ("costs 300 to 1000", "from 2.2 to 45") is reached at both ends, as
+  a stated range of name lengths is.
+- A stated holder, ranking or order (the smallest bonus sum and its entry, the dearest entries,
+  the commonest values or columns in their order) admits no tie, unless the statement itself
+  gives the tied counts.
 
 Usage: tools/check_inventions.py [--all | --whole] [data/inventions.tsv]
 """
@@ -107,6 +112,32 @@ class Report:
                     except TypeError:
                         pass
             self.diffs.append((f"{what}: {got}, want {want}", w))
+
+
+def span(rep, what, xs, lo, hi):
+    """A stated range of values: every value lies within it and both ends are reached."""
+    xs = list(xs)
+    rep.eq(f"{what}: values outside", [x for x in xs if not lo <= x <= hi], [])
+    rep.eq(f"{what}: smallest", min(xs) if xs else None, lo, max(lo, 0.01))
+    rep.eq(f"{what}: largest", max(xs) if xs else None, hi, max(hi, 0.01))
+
+
+def ranked(rep, what, got, want):
+    """A stated ranking, (entry, value) pairs in the stated order: the first len(want) pairs of
+    got are those, and the next one does not tie the last stated value (a tie would make the
+    stated holder or order one of several)."""
+    k = len(want)
+    rep.eq(what, got[:k], want)
+    if len(got) > k and same(got[k][1], got[k - 1][1]):
+        rep.eq(f"{what}: tied with no. {got[k - 1][0]}", f"no. {got[k][0]}", "none")
+
+
+def strict_order(rep, what, counts, order, ties=()):
+    """Counts of a stated order fall strictly, but where the statement gives them equal."""
+    for a, b in zip(order, order[1:]):
+        if counts.get(a, 0) <= counts.get(b, 0) and (a, b) not in ties:
+            rep.eq(f"{what}: {a} before {b}", (counts.get(a, 0), counts.get(b, 0)),
+                   "more of the first")
 
 
 def nonzero_bonus_count(e):
@@ -269,15 +300,13 @@ def check_bonuses(rep, allents, R):
     sums_m = [bonus_sum(e) for e in ents if e.main]
     rep.eq(f"{tag} bonus sum median, main", median(sums_m), R["sum_medians"][1], 0.5)
     rep.eq(f"{tag} bonus sum median, plain", median(sums_p), R["sum_medians"][0], 0.5)
-    ranked = sorted(ents, key=lambda e: -bonus_sum(e))
+    by_sum = sorted(ents, key=lambda e: -bonus_sum(e))
     if "largest_sums" in R:
-        k = len(R["largest_sums"])
-        rep.eq(f"{tag} largest bonus sums", [(e.nr, round(bonus_sum(e), 6)) for e in ranked[:k]],
+        ranked(rep, f"{tag} largest bonus sums", [(e.nr, round(bonus_sum(e), 6)) for e in by_sum],
                R["largest_sums"])
     if "smallest_sums" in R:
-        k = len(R["smallest_sums"])
-        rep.eq(f"{tag} smallest bonus sums",
-               [(e.nr, round(bonus_sum(e), 6)) for e in ranked[::-1][:k]], R["smallest_sums"])
+        ranked(rep, f"{tag} smallest bonus sums",
+               [(e.nr, round(bonus_sum(e), 6)) for e in by_sum[::-1]], R["smallest_sums"])
     if "commonest" in R:
         allb = Counter(b for e in ents for b in e.bonuses if b != 0)
         total = sum(allb.values())
@@ -286,6 +315,7 @@ def check_bonuses(rep, allents, R):
         rep.eq(f"{tag} count of the commonest bonus {top}", allb.get(top, 0), topcount, 1)
         got_order = [v for v, _ in sorted(allb.items(), key=lambda kv: (-kv[1], kv[0]))]
         rep.eq(f"{tag} commonest bonus values", got_order[:len(order)], order)
+        strict_order(rep, f"{tag} commonest bonus values", allb, order, R.get("commonest_ties", ()))
         if len(order) > 1 and len(got_order) > len(order):
             # the stated order must be strict where a tie would change it
             last = allb[order[-1]]
@@ -429,6 +459,7 @@ def era_bonuses(rep, allents, R):
         freq = Counter(BONUSES[k] for e in ents for k in range(11) if e.bonuses[k])
         order = [c for c, _ in sorted(freq.items(), key=lambda kv: (-kv[1], kv[0]))]
         rep.eq(f"{tag} most frequent bonus columns", order[:3], top3)
+        strict_order(rep, f"{tag} most frequent bonus columns", freq, top3)
         if len(order) > 3 and freq[order[3]] == freq[order[2]]:
             rep.eq(f"{tag} bonus column tied with {order[2]}", order[3], "none")
 
@@ -462,6 +493,7 @@ def costs_1(rep, allents, ents):
     cells = [(e.nr, col, e.cost(col)) for e in ents for col in COSTS[1:]
              if 20 <= e.cost(col) and e.nr not in (85, 88)]
     rep.eq("1-107 further costs of 20 to 40", len(cells), 15, 1)
+    span(rep, "1-107 further costs of 20 to 40", [c for _, _, c in cells], 20, 40)
     rep.eq("1-107 of them in KAIP or KPR", sum(1 for _, c, _ in cells if c in ("KAIP", "KPR")), 10, 1)
     rep.eq("1-107 further costs above 40 outside nos. 85 and 88",
            [x for x in cells if x[2] > 40], [])
@@ -481,8 +513,9 @@ def bonuses_1(rep, allents, ents):
     got = {(b, n, c) for b, n, c in big3}
     rep.eq("1-107 named bonuses of 3 or more", sorted(want - got), [])
     rest = [x for x in big3 if x not in want]
-    rep.eq("1-107 other bonuses of 3 or more are BODKRYCIA, 4.5 down to 3",
-           all(c == "BODKRYCIA" for _, _, c in rest) and bool(rest) and rest[0][0] == 4.5, True)
+    rep.eq("1-107 other bonuses of 3 or more are BODKRYCIA",
+           all(c == "BODKRYCIA" for _, _, c in rest) and bool(rest), True)
+    span(rep, "1-107 other bonuses of 3 or more, 4.5 down to 3", [b for b, _, _ in rest], 3, 4.5)
     rep.eq("1-107 BEKOLOGIA", entries_where(ents, lambda e: e.cost("BEKOLOGIA")), [99])
     rep.eq("1-107 BZLOTO", entries_where(ents, lambda e: e.cost("BZLOTO")), [91])
 
@@ -490,10 +523,9 @@ def bonuses_1(rep, allents, ents):
 def kuiw_1(rep, allents, ents):
     rep.eq("1-107 cheapest entries", entries_where(ents, lambda e: e.v[0] == 2), [2, 31])
     near31 = [e.v[0] for e in allents[30 - 3:30 + 4] if e.nr != 31]
-    rep.eq("1-107 no. 31 stands among entries of 15 to 35",
-           all(15 <= x <= 35 for x in near31), True)
+    span(rep, "1-107 entries around no. 31, 15 to 35", near31, 15, 35)
     top = sorted(ents, key=lambda e: -e.v[0])
-    rep.eq("1-107 dearest entries", [(e.nr, e.v[0]) for e in top[:2]], [(98, 240), (99, 200)])
+    ranked(rep, "1-107 dearest entries", [(e.nr, e.v[0]) for e in top], [(98, 240), (99, 200)])
 
 
 R1 = dict(
@@ -548,18 +580,6 @@ R1 = dict(
         99: ("   Dwupolówka", [200, 0, 0, 0, 0, 0, 0, 0, 0.1, 0, 2.3, 0.1, 0.05, 0, 0.1, 0, 0, 0, 0.1]),
         107: (" * Łódź wiosłowa", [149, 0, 3, 0, 0, 5, 0, 0, 0, 1, 0.15, 0.39, 0, 0, 0.1, 0, 11, 0, 0]),
     },
-    # cells the fitting keeps as stated (read by tools/fit_inventions.py)
-    cost_allowed={"KZLOTO": [55, 76, 77, 93, 94]},
-    kuiw_bounds={n: ((2, 2) if n == 31 else (15, 35)) for n in range(28, 35)},
-    cost_fixed_cells={(88, "KAIP"): 50, (17, "KPPIW"): 6},
-    bonus_sample_max=2.99,
-    cost_small_max=19, cost_big=((20, 40), [55, 60, 69, 71, 75, 76, 77, 78, 84, 87, 89, 90, 92,
-                                           94, 95]),
-    cost_big_cols=("KAIP", "KPR"),
-    bonus_fixed_cells={(83, "BODKRYCIA"): 10, (79, "BODKRYCIA"): 8, (74, "BODKRYCIA"): 6,
-                       (62, "BROLNICTWO"): 3.15, (45, "BROZWOJ"): 0.0021,
-                       (6, "BODKRYCIA"): 4, (106, "BODKRYCIA"): 4.5, (105, "BODKRYCIA"): 3.5,
-                       (9, "BODKRYCIA"): 3, (30, "BODKRYCIA"): 3.2, (94, "BODKRYCIA"): 3},
     extra_kuiw=[kuiw_1], extra_costs=[costs_1], extra_bonuses=[bonuses_1],
 )
 
@@ -580,9 +600,9 @@ def kuiw_2(rep, allents, ents):
                               got[h] - 4))
     rep.eq("108-284 KUIW of no. 214", allents[213].v[0], 100, 10)
     top = sorted(ents, key=lambda e: -e.v[0])
-    rep.eq("108-284 dearest entries", [(e.nr, e.v[0]) for e in top[:2]], [(267, 1229), (265, 1222)])
+    ranked(rep, "108-284 dearest entries", [(e.nr, e.v[0]) for e in top], [(267, 1229), (265, 1222)])
     low = sorted(ents, key=lambda e: e.v[0])
-    rep.eq("108-284 cheapest entries", [(e.nr, e.v[0]) for e in low[:2]], [(136, 55), (143, 56)])
+    ranked(rep, "108-284 cheapest entries", [(e.nr, e.v[0]) for e in low], [(136, 55), (143, 56)])
 
 
 def costs_2(rep, allents, ents):
@@ -614,6 +634,10 @@ def costs_2(rep, allents, ents):
     z = [e.cost("KZLOTO") for e in ents if e.cost("KZLOTO")]
     rep.eq("108-284 KZLOTO of 1 to 3", sum(1 for v in z if v <= 3), 22, 1)
     rep.eq("108-284 KZLOTO of 4 to 25", sum(1 for v in z if 4 <= v <= 25), 19, 1)
+    span(rep, "108-284 KZLOTO of 1 to 3", [v for v in z if v <= 3], 1, 3)
+    span(rep, "108-284 KZLOTO of 4 to 25", [v for v in z if 4 <= v <= 25], 4, 25)
+    span(rep, "108-284 KPR but nos. 180 and 263",
+         [e.cost("KPR") for e in ents if e.cost("KPR") and e.nr not in (180, 263)], 1, 7)
     rep.eq("108-284 KZLOTO above 25", entries_where(ents, lambda e: e.cost("KZLOTO") > 25), [199, 249])
     rep.eq("108-284 KZLOTO of no. 249", allents[248].cost("KZLOTO"), 50, 1)
     seven = {e.nr: [COSTS[k] for k in range(8) if not e.costs[k]] for e in ents
@@ -695,7 +719,7 @@ R2 = dict(
     sum_medians=(3.6, 2.806),
     largest_sums=[(246, 21.43), (197, 21.28), (109, 20.321)],
     smallest_sums=[(111, 0.21), (147, 0.3)],
-    commonest=(0.1, 193, 857, [0.1, 0.2, 1, 2]),
+    commonest=(0.1, 193, 857, [0.1, 0.2, 1, 2]), commonest_ties=[(0.2, 1)],
     equal_costs=[(201, 234), (208, 279), (212, 226), (251, 259), (222, 270, 274, 277)],
     telling={
         108: (" * Tkanina / tkactwo", [171, 0, 0, 0, 40, 15, 0, 0, 0.03, 0.005, 0.15, 0.13, 0, 0.01, 0.5, 0, 0, 0.19, 0]),
@@ -708,32 +732,6 @@ R2 = dict(
         284: (" * Pompa parowa", [968, 0, 0, 0, 0, 3, 0, 0, 0.1, 0, 0.1, 2.05, 0.08, 0, 0.095, 0, 0, 0.07, 0]),
     },
     given_names={142: " * Papirus "},
-    # cells the fitting keeps as stated (read by tools/fit_inventions.py)
-    cost_fixed_cells={(263, "KPR"): 40, (249, "KZLOTO"): 50, (181, "KPRZ"): 80, (228, "KAIP"): 90,
-                      (206, "KFS"): 20, (225, "KFS"): 20, (203, "KFS"): 2, (221, "KFS"): 1},
-    cost_allowed={"KODKR": list(range(108, 263)),
-                  "KFS": list(range(108, 184)) + [185] + list(range(201, 241))},
-    kuiw_bounds={136: (55, 55), 143: (56, 56), 214: (100, 100), 265: (1222, 1222),
-                 201: (1000, 1000)},
-    cost_forbidden_cells=[(157, "KPR"), (172, "KPR"), (209, "KFS")],
-    cost_cells_in={"KFS": [(201, 240, 14)]}, cost_small_max=79,
-    kuiw_value_counts={1000: 11, 600: 9, 900: 7, 500: 6, 800: 6},
-    cost_required_cells=[(262, "KODKR")] + [(n, c) for n in (157, 172) for c in COSTS[1:] if c != "KPR"] +
-                        [(209, c) for c in COSTS[1:] if c != "KFS"],
-    cost_value_sets={"KFS": [(108, 183, [1, 2, 5]), (201, 240, [10])],
-                     "KPR": [(108, 284, [1, 2, 3, 4, 5, 6, 7])], "KODKR": [(108, 284, [1, 2])],
-                     "KZLOTO": [(108, 284, [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25])]},
-    bonus_sample_max=9.9,
-    bonus_fixed_cells={(127, "BEKOLOGIA"): 0.1, (154, "BEKOLOGIA"): 2, (160, "BEKOLOGIA"): 2,
-                       (172, "BEKOLOGIA"): 0.5, (208, "BEKOLOGIA"): 1, (212, "BEKOLOGIA"): 0.15,
-                       (227, "BEKOLOGIA"): 0.1, (253, "BEKOLOGIA"): 0.04, (262, "BEKOLOGIA"): 0.01,
-                       (282, "BEKOLOGIA"): 0.12, (240, "BZLOTO"): 1,
-                       (246, "BWOJSKO"): 15.2, (195, "BWOJSKO"): 14, (238, "BWOJSKO"): 13.5,
-                       (223, "BWOJSKO"): 12.5, (251, "BWOJSKO"): 10},
-    bonus_fixed_columns=("BEKOLOGIA", "BZLOTO"),
-    bonus_value_counts={0.1: 193, 0.2: 62, 1: 62, 2: 32},
-    bonus_at_least={"BWOJSKO": (3, 18), "BROZWOJ": (3, 14), "BNAUKA": (3, 11), "BODKRYCIA": (3, 9)},
-    bonus_only={120: "BKULTURA", 148: "BWOJSKO", 244: "BWOJSKO", 270: "BNAUKA"},
     extra_kuiw=[kuiw_2], extra_costs=[costs_2], extra_bonuses=[bonuses_2],
 )
 

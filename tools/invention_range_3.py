@@ -58,8 +58,8 @@ def _kuiw(ck):
         rep.eq("285-482 main entries costing 1000",
                sum(1 for e in ents if e.main and e.v[0] == 1000), 8, 1)
         top = sorted(ents, key=lambda e: -e.v[0])
-        rep.eq("285-482 dearest entries", [(e.nr, e.v[0]) for e in top[:2]],
-               [(343, 2500), (329, 1300)])
+        ck.ranked(rep, "285-482 dearest entries", [(e.nr, e.v[0]) for e in top],
+                  [(343, 2500), (329, 1300)])
         rep.eq("285-482 entries costing 1000 or more", sum(1 for k in ks if k >= 1000), 18, 1)
         rep.eq("285-482 entries costing 300 or less", sum(1 for k in ks if k <= 300), 15, 1)
         rep.eq("285-482 KUIW in whole hundreds", sum(1 for k in ks if k % 100 == 0), 78, 1)

@@ -33,8 +33,8 @@ def kuiw_4(ck):
         rep.eq(f"{tag} plain entries costing 1000 or more",
                ck.entries_where(ents, lambda e: not e.main and e.v[0] >= 1000), [485, 598, 606, 642])
         top = sorted(ents, key=lambda e: -e.v[0])
-        rep.eq(f"{tag} dearest entries", [(e.nr, e.v[0]) for e in top[:4]],
-               [(642, 2500), (556, 2000), (635, 1777), (502, 1700)])
+        ck.ranked(rep, f"{tag} dearest entries", [(e.nr, e.v[0]) for e in top],
+                  [(642, 2500), (556, 2000), (635, 1777), (502, 1700)])
         rep.eq(f"{tag} fifth dearest below 1700", top[4].v[0] < 1700, True)
         rep.eq(f"{tag} KUIW in whole tens", sum(1 for k in ks if k % 10 == 0), 158, 1)
         rep.eq(f"{tag} KUIW in whole hundreds", sum(1 for k in ks if k % 100 == 0), 101, 1)
@@ -221,17 +221,4 @@ def profile(ck):
         given_names={645: " *  Modulacja amplitudy"},
         extra_names=[names_4(ck)],
         extra_kuiw=[kuiw_4(ck)], extra_costs=[costs_4(ck)], extra_bonuses=[bonuses_4(ck)],
-        # steering for tools/fit_inventions.py
-        kuiw_bounds={530: (555, 555), 558: (499, 499), 597: (410, 410), 594: (200, 200),
-                     636: (200, 200), 502: (1700, 1700)},
-        cost_allowed={"KZLOTO": [485], "KPR": [], "KODKR": [], "KFS": []},
-        cost_fixed_cells={(506, "KPPIW"): 45, (502, "KPPIW"): 40, (554, "KPRZ"): 33,
-                          (547, "KPRZ"): 25, (496, "KPPIW"): 20, (591, "KAIP"): 10},
-        cost_small_max=19,
-        bonus_fixed_cells={(532, "BWOJSKO"): 19, (674, "BROLNICTWO"): 10.6, (501, "BRELIGIA"): 0.9,
-                           (502, "BKULTURA"): 4, (591, "BKULTURA"): 4, (597, "BKULTURA"): 4,
-                           (601, "BKULTURA"): 4, (560, "BEKOLOGIA"): 7.9,
-                           (515, "BMEDYCYNA"): 12, (621, "BMEDYCYNA"): 12},
-        bonus_only={532: "BWOJSKO"},
-        bonus_sample_max=2.99,
     )

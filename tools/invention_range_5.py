@@ -31,17 +31,14 @@ def kuiw_5(ck):
             below = [n for n in ks if ks[n] < floor]
             rep.eq(f"678-879 last entry costing less than {floor}", max(below, default=0),
                    start - 1, 1)
-        rep.eq("nos. 660-677 cost 300 to 1000",
-               [e.nr for e in allents[659:677] if not 300 <= e.v[0] <= 1000], [])
-        rep.eq("nos. 880-899 cost 1500 to 3000",
-               [e.nr for e in allents[879:899] if not 1500 <= e.v[0] <= 3000], [])
+        ck.span(rep, "nos. 660-677 cost 300 to 1000", [e.v[0] for e in allents[659:677]], 300, 1000)
+        ck.span(rep, "nos. 880-899 cost 1500 to 3000", [e.v[0] for e in allents[879:899]], 1500, 3000)
         rep.eq("678-879 entries costing 3500 or more",
                sorted((n, k) for n, k in ks.items() if k >= 3500),
                [(683, 3500), (685, 5000), (797, 5000), (833, 3500), (873, 5000)])
-        for peak in (683, 685):
-            near = [ks[n] for n in range(peak - 3, peak + 4) if not allents[n - 1].main]
-            rep.eq(f"plain entries near no. {peak} cost 300 to 600",
-                   all(300 <= k <= 600 for k in near), True)
+        near = [ks[n] for n in sorted({n for peak in (683, 685) for n in range(peak - 3, peak + 4)})
+                if not allents[n - 1].main]
+        ck.span(rep, "plain entries near nos. 683 and 685, 300 to 600", near, 300, 600)
         rep.eq("678-879 cheapest entries", sorted(n for n, k in ks.items() if k == min(ks.values())),
                [752])
         rep.eq("678-879 KUIW of no. 752", ks[752], 200, 10)
@@ -129,39 +126,6 @@ def names_5(ck):
     return check
 
 
-def kuiw_bounds():
-    """Bounds that steer the fitting of KUIW: the stated values pinned to entries, the floors,
-    the spans' limits and the peaks kept alone."""
-    pins = {683: 3500, 833: 3500, 873: 5000, 752: 200, 709: 210, 721: 376, 744: 555, 790: 999,
-            808: 1111, 820: 1222, 850: 1555, 847: 1666, 793: 1777, 862: 1888, 854: 2111,
-            868: 2222, 849: 1621}
-    out = {n: (v, v) for n, v in pins.items()}
-    for n in range(FIRST, LAST + 1):
-        if n in out:
-            continue
-        main = n in MAINS
-        if n <= 731:
-            lo, hi = (377, 2000) if main else (211, 800)
-            if n in (680, 681, 682, 684, 686, 687, 688):
-                lo, hi = 300, 600
-        elif n <= 805:
-            lo, hi = (500, 2000) if main else ((201, 900) if n < 768 else (500, 2000))
-        elif main:
-            lo, hi = 1300, 2800
-        else:
-            lo, hi = (900 if n < 819 else 1000), (2500 if n < 843 else 3000)
-        if n == 767:
-            hi = 499
-        elif n == 803:
-            hi = 899
-        elif n == 804:
-            lo = 900
-        elif n == 818:
-            hi = 999
-        out[n] = (lo, hi)
-    return out
-
-
 def profile(ck):
     """The range's figures as a dict in the form of check_inventions.R1 and R2 (ck is the
     checker module, for its helper functions)."""
@@ -225,10 +189,6 @@ def profile(ck):
             876: (" * Sztuczna sieć neuronowa",
                   [1890, 0, 0, 0, 0, 0, 0, 0, 2.3, 0, 0, 2, 5, 0, 0.2, 0, 0, 0, 0]),
         },
-        # read by tools/fit_inventions.py
-        fixed_entries=[879],
-        kuiw_bounds=kuiw_bounds(),
-        bonus_only={748: "BKULTURA", 754: "BROZWOJ"},
         extra_kuiw=[kuiw_5(ck)], extra_costs=[costs_5(ck)],
         extra_bonuses=[bonuses_5(ck)], extra_names=[names_5(ck)],
     )

@@ -38,8 +38,8 @@ FULL_LENGTHS = {918: 36, 942: 36, 945: 37, 1013: 36,
                 883: 35, 885: 35, 903: 35, 909: 35, 928: 35, 989: 35, 1014: 35}
 
 # Entries whose names hold an abbreviation's full stop or a short form in parentheses.
-DOTTED = (977, 1003, 1015, 1021, 1039)
-DOT_NO_BLANK = (1015, 1021, 1039)
+DOTTED = (1003, 1015, 1021)
+DOT_NO_BLANK = (1015, 1021)
 PARENS = (892, 958, 964, 973, 996, 1034)
 
 
@@ -67,10 +67,8 @@ def kuiw_6(ck):
         rep.eq("entries costing more than 5000", sorted(n for n, k in ks.items() if k > 5000), [1067])
         rep.eq("entries before no. 880 costing more than 5000",
                [e.nr for e in allents[:FIRST - 1] if e.v[0] > 5000], [])
-        for n in (950, 991, 1030, 1065):
-            near = (ks[n - 1], ks[n + 1])
-            rep.eq(f"neighbours of the peak no. {n} within 2000 to 3200",
-                   all(2000 <= x <= 3200 for x in near), True)
+        ck.span(rep, "neighbours of the peaks nos. 950, 991, 1030 and 1065, 2000 to 3200",
+                [ks[n + d] for n in (950, 991, 1030, 1065) for d in (-1, 1)], 2000, 3200)
         # the lead of main entries over the plain ones near them
         above, equal, below, skipped = [], [], [], []
         for i, e in enumerate(ents):
@@ -132,6 +130,7 @@ def bonuses_6(ck):
         med = [e.cost("BMEDYCYNA") for e in ents if e.cost("BMEDYCYNA")]
         rep.eq("BMEDYCYNA of at most 1.1", sum(1 for v in med if v <= 1.1), 89, 1)
         rep.eq("BMEDYCYNA of 2.2 to 45", sum(1 for v in med if 2.2 <= v <= 45), 42, 1)
+        ck.span(rep, "large BMEDYCYNA, 2.2 to 45", [v for v in med if v > 1.1], 2.2, 45)
         rep.eq("BMEDYCYNA between 1.1 and 2.2", [v for v in med if 1.1 < v < 2.2], [])
         large = [e for e in ents if e.cost("BMEDYCYNA") >= 2.2]
         led = sum(1 for e in large if e.cost("BMEDYCYNA") == max(e.bonuses))
@@ -203,7 +202,7 @@ def profile(ck):
         nos=(FIRST, LAST),
         mains=MAINS,
         name_len=(6, 35),
-        name_chars={".": DOTTED, "(": PARENS, ")": PARENS},
+        name_chars={".": DOTTED, "(": PARENS, ")": PARENS, "-": (1061,)},
         trailing_blank=[],
         name_exact_len=dict(FULL_LENGTHS),
         costs={
@@ -258,9 +257,6 @@ def profile(ck):
             1067: (" *  Wynalazek przyszłości",
                    [9999, 9999, 50, 50, 50, 50, 50, 50, 10, 10, 10, 10, 10, 10, 10, 0, 0, 10, 10]),
         },
-        # cells the fitting keeps as stated (read by tools/fit_inventions.py)
-        fixed_costs=sorted(COST_ROWS),
-        kuiw_bounds={904: (1500, 1500), 905: (430, 430), 906: (2100, 2100)},
         extra_names=[names_6(ck)],
         # the era row 806-957 begins in the range before and is checked here once it is written
         extra_kuiw=[kuiw_6(ck), lambda rep, allents, ents: ck.era_across(rep, allents, 806, 957, "kuiw")],

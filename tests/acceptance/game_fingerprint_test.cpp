@@ -48,31 +48,31 @@ std::string gameHash(const WholeGameOptions& o) {
 TEST(GameFingerprint, ShortGameOfOneHumanAndFiveComputers) {
     EXPECT_EQ(gameHash({.withHuman = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0,
                         .checks = false}),
-              "6e9cec99e90e3427");
+              "4cb94398b954cd0a");
 }
 
 TEST(GameFingerprint, ShortGameOfSixComputers) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 12, .continuationYears = 8, .checkpointEvery = 0,
                         .checks = false}),
-              "e22279aad44dc975");
+              "4e5a1ea1817e750e");
 }
 
 TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 30, .continuationYears = 0, .checkpointEvery = 20}),
-              "d6d54d6d549262a8");
+              "bc32fa1412fda88b");
 }
 
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "e8673aa22271ae12");
+              "6a817105c5157250");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "ff4296af2c7732f5");
+              "e508596583ce1587");
 }
 
 constexpr int kRegions = 2719;
