@@ -81,7 +81,7 @@ void dispatchKey(CHAR z, const TurnServices& s) {
         drawWorldMap();
         break;
     case '5':
-        if (g.OSTWYNALAZEK < OWYNALAZEK) {
+        if (!allInventionsBought(g)) {
             s.inventions();
             drawWorldMap();
         } else {
@@ -154,7 +154,7 @@ void computerActions(const TurnServices& s) {
         BW = static_cast<BYTE>(randomBelow(7));
         if (level >= BW) s.pointExchange();
     }
-    if (g.KODZYCIA == 0 && g.OSTWYNALAZEK < OWYNALAZEK) {
+    if (g.KODZYCIA == 0 && !allInventionsBought(g)) {
         BW = static_cast<BYTE>(randomBelow(7));
         if (level >= BW) s.inventions();
     }

@@ -65,7 +65,7 @@ protected:
         r.ZANPOWIETRZA = 12.5;
         r.SMIECI = 7.6;
         r.MLODYLAS[1] = 4;
-        r.MLODYLAS[700] = 1;
+        r.MLODYLAS[1000] = 1;  // the last slot that counts
         r.MLODYLAS[1001] = 9;  // never planted, never counted
     }
 
@@ -204,6 +204,20 @@ TEST_F(BuildPanel, MixedCaseBuildsAndAFurtherCharacterAfterTheMinusStillDemolish
     EXPECT_EQ(MAPA[2].SPICHLERZE, 0);
     EXPECT_EQ(MAPA[2].OBSZARBUDOWY, 7);
     EXPECT_EQ(GRACZ[1].ZLOTO, 58);
+}
+
+TEST_F(BuildPanel, PAndPokInAnyCaseOpenTheListing) {
+    MAPA[2].TOTEMY = 3;
+    for (std::string_view typed : {"p", "P", "pok", "POK", "Pok"}) {
+        SCOPED_TRACE(std::string("typed \"") + std::string(typed) + "\"");
+        // The listing waits for Enter after its last line; the Enter typed then closes it.
+        EXPECT_FALSE(run(2, {typed}));
+        EXPECT_EQ(row(14 + 2), " totemy : 3");
+        EXPECT_EQ(row(14 + 3), "    <enter>    --- powrót ---");
+        // Its window stays in force: the next pass is drawn from row 14.
+        EXPECT_FALSE(run(2, {typed, ""}));
+        EXPECT_EQ(row(14), "               p a n e l    b u d o w y");
+    }
 }
 
 // ---- NEX ----

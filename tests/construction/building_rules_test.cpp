@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "console/scripted_platform.h"
 #include "construction/building_kinds.h"
 #include "construction/building_rules.h"
+#include "construction/construction.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -333,6 +335,19 @@ TEST_P(KindRule, NoDemolitionWithoutABuildingAndNoMatchForAnyOtherSpelling) {
     }
 }
 
+// Typed in lower case on a human's panel, every key builds: the panel upper-cases a to z.
+TEST_P(KindRule, TypedInLowerCaseOnThePanelItBuilds) {
+    const Row& r = row();
+    justEnough(r);
+    std::string lower = r.key;
+    for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+    console_->pushLine(lower);
+    console_->pushLine("kon");
+    BUDUJ(kRegion);
+    EXPECT_EQ(region().*r.counter, 1) << lower;
+    EXPECT_EQ(console_->pendingKeys(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCountedKind, KindRule, ::testing::ValuesIn(kRows), nameOf);
 
 // ---- The table itself ----
@@ -580,6 +595,21 @@ TEST_F(KindExceptions, LandGivenBackStopsAtTheFieldsLimit) {
     EXPECT_EQ(applyKindCommand(kRegion, "POL-"), KindCommand::Done);
     EXPECT_EQ(region().OBSZARBUDOWY, 65535);
     EXPECT_EQ(region().PORTYLOTNICZE, 0);
+}
+
+TEST_F(KindExceptions, ABuildLiftsAWorkforceGroupOnlyUpToItsLimit) {
+    constexpr INT64 kMax = std::numeric_limits<INT64>::max();
+    GRACZ[1].WYNALAZEKGLOWNY = 21;
+    // A university adds 5 culture and 40 science jobs: one group just fits, the other stops.
+    region().LUDNOSCKULTURA = kMax - 5;
+    region().LUDNOSCNAUKA = kMax - 39;
+    EXPECT_EQ(applyKindCommand(kRegion, "UNI"), KindCommand::Done);
+    EXPECT_EQ(region().LUDNOSCKULTURA, kMax);
+    EXPECT_EQ(region().LUDNOSCNAUKA, kMax);
+    EXPECT_EQ(applyKindCommand(kRegion, "UNI"), KindCommand::Done);
+    EXPECT_EQ(region().LUDNOSCKULTURA, kMax);
+    EXPECT_EQ(region().LUDNOSCNAUKA, kMax);
+    EXPECT_EQ(region().UNIWERSYTETY, 2);
 }
 
 TEST_F(KindExceptions, CommandsOfOtherCasesAreNoKind) {

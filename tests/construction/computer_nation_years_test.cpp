@@ -9,6 +9,7 @@
 
 #include "console/scripted_platform.h"
 #include "construction/building_kinds.h"
+#include "construction/computer_policy.h"
 #include "construction/construction.h"
 #include "economy/economy.h"
 #include "shell/game_state.h"
@@ -107,8 +108,12 @@ void richRegion(WORD n) {
 }  // namespace
 
 // The computer's panel draws one command per pass until its policy says KON; with money and
-// land for almost anything it must still end, for every seed of the real generator.
+// land for almost anything it must still end, for every seed of the real generator. The passes
+// are the panel's own (each command through the chain), counted against a limit, so that a
+// panel that never ends fails here instead of hanging; then the panel itself, from the same
+// seed, takes the same passes.
 TEST(ComputerPanel, EndsOnARichRegionForEverySeed) {
+    constexpr std::size_t kPassLimit = 100000;
     std::size_t longest = 0;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         resetGameState();
@@ -123,13 +128,27 @@ TEST(ComputerPanel, EndsOnARichRegionForEverySeed) {
         GRACZ[1].ZLOTO = 1e9;
         GRACZ[1].WYNALAZEKGLOWNY = 289;
         richRegion(1);
-        startDrawLog();
-        BUDUJ(1);  // returns only when a pass ends with KON
+        const DANEPOLA start = MAPA[1];
+        const DANEGRACZA nation = GRACZ[1];
         std::size_t passes = 0;
-        for (const DrawRecord& d : takeDrawLog())
-            if (d.kind == DrawRecord::Below32 && d.bound == 148) ++passes;
-        EXPECT_GT(passes, 0u) << "seed " << seed;
+        for (;;) {
+            ++passes;
+            ASSERT_LT(passes, kPassLimit) << "seed " << seed;
+            const ComputerCommand& command = computerBuildCommand(1);
+            if (command.endsPanel) break;
+            applyConstructionCommand(1, command.chain);
+        }
         longest = std::max(longest, passes);
+
+        MAPA[1] = start;
+        GRACZ[1] = nation;
+        seedRandom(seed);
+        startDrawLog();
+        BUDUJ(1);
+        std::size_t panelPasses = 0;
+        for (const DrawRecord& d : takeDrawLog())
+            if (d.kind == DrawRecord::Below32 && d.bound == 148) ++panelPasses;
+        EXPECT_EQ(panelPasses, passes) << "seed " << seed;
     }
     RecordProperty("longest", static_cast<int>(longest));
     std::printf("longest computer panel: %zu passes\n", longest);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -269,6 +270,12 @@ TEST_F(ComputerPolicy, Rule13AWellSuppliedRegionBuildsFewerPlants) {
     EXPECT_EQ(slot(62, {{10, 6}}), "KON");
     region().CVB = 99.91;
     EXPECT_EQ(slot(62, {{10, 0}}), "ELW-");
+    // The bound of 99.9 is compared in extended precision: the double nearest 99.9 lies just
+    // above it, the double below that one does not.
+    region().CVB = 99.9;
+    EXPECT_EQ(slot(62, {{10, 0}}), "ELW-");
+    region().CVB = std::nextafter(99.9, 0.0);
+    EXPECT_EQ(slot(62, {{10, 0}}), "ELW");
     region().CVB = 100;
     EXPECT_EQ(slot(62, {{10, 5}}), "ELW-");
     EXPECT_EQ(slot(62, {{10, 9}}), "KON");
@@ -340,6 +347,8 @@ TEST_F(ComputerPolicy, Rules22To25AFarmWithoutItsAnimals) {
     EXPECT_EQ(slot(13), "FEK");
     region().BONUSY[27] = 0;
     EXPECT_EQ(slot(13), "GOS");
+    EXPECT_EQ(slot(23), "GOS");
+    region().TERENLESNY = 300;
     EXPECT_EQ(slot(23), "GOS");
     region().TERENLESNY = 301;
     EXPECT_EQ(slot(23), "TAR");
@@ -577,27 +586,31 @@ TEST(ComputerPanelPasses, ThePanelActsAsItsCommandsTyped) {
             MAPA[kRegion].TERENLESNY = 30;
             MAPA[kRegion].OSADA = seed % 5 == 0 ? 0 : 1;
         };
+        // The typed passes first, against a limit, so that a policy that never says KON fails
+        // here before the panel runs it.
         setUp();
-        std::vector<DrawRecord> panelDraws;
-        Snapshot panel;
+        const Snapshot start;
+        std::vector<DrawRecord> typedDraws;
+        Snapshot typedEnd;
+        std::size_t passes = 0;
         {
             ScriptedConsole console(seed);
             startDrawLog();
-            BUDUJ(kRegion);
-            panelDraws = takeDrawLog();
-            panel = Snapshot();
-            EXPECT_EQ(console.row(1), "");
+            for (std::string typed; (typed = computerBuildCommand(kRegion).code) != "KON"; ++passes) {
+                ASSERT_LT(passes, 100000u);
+                applyConstructionCommand(kRegion, typed);
+            }
+            typedDraws = takeDrawLog();
+            typedEnd = Snapshot();
         }
         setUp();
-        const Snapshot start;
         ScriptedConsole console(seed);
         startDrawLog();
-        std::size_t passes = 0;
-        for (std::string typed; (typed = computerBuildCommand(kRegion).code) != "KON"; ++passes)
-            applyConstructionCommand(kRegion, typed);
-        EXPECT_TRUE(takeDrawLog() == panelDraws);
-        EXPECT_TRUE(panel == Snapshot());
-        if (!(panel == start)) ++changedPanels;
+        BUDUJ(kRegion);
+        EXPECT_TRUE(takeDrawLog() == typedDraws);
+        EXPECT_TRUE(typedEnd == Snapshot());
+        EXPECT_EQ(console.row(1), "");
+        if (!(typedEnd == start)) ++changedPanels;
         passesSeen += passes;
     }
     EXPECT_GE(changedPanels, 30u);

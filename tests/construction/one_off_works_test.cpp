@@ -103,20 +103,28 @@ TEST_F(OneOffWorks, NewCapitalTakesOnlyThePeopleNotCountedElsewhere) {
 }
 
 TEST_F(OneOffWorks, NewCapitalNeverStartsBelowItsSettlers) {
-    GRACZ[1].ZLOTO = 25;
-    GRACZ[1].LUDNOSC = 100;
-    MAPA[3].OSADA = 1;
-    MAPA[3].LUDNOSCREGIONU = 300;
-    EXPECT_TRUE(applyOneOffWork(2, "OSA"));
-    EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, 50);
-    EXPECT_EQ(GRACZ[1].LUDNOSC, 150);
+    struct Case {
+        INT64 nation;  // LUDNOSC, with 300 people counted in another settled region
+        INT64 capital;
+    };
+    const Case cases[] = {{100, 50}, {300, 50}, {301, 51}};
+    for (const Case& c : cases) {
+        SetUp();
+        GRACZ[1].ZLOTO = 25;
+        GRACZ[1].LUDNOSC = c.nation;
+        MAPA[3].OSADA = 1;
+        MAPA[3].LUDNOSCREGIONU = 300;
+        EXPECT_TRUE(applyOneOffWork(2, "OSA"));
+        EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, c.capital) << c.nation;
+        EXPECT_EQ(GRACZ[1].LUDNOSC, c.nation + 50);
+    }
 }
 
 TEST_F(OneOffWorks, SettlementMarksTheMap) {
     const struct {
         char before, after;
-    } kMarks[] = {{' ', '+'}, {'d', 'D'}, {'b', 'B'}, {'w', 'W'}, {'D', 'D'}, {'x', 'X'},
-                  {'*', '*'}, {'@', '|'}, {'&', '&'}, {'|', '|'}, {'\x88', '\x88'}};
+    } kMarks[] = {{' ', '+'}, {'d', 'D'}, {'b', 'B'}, {'w', 'W'}, {'D', 'D'}, {'x', 'X'}, {'a', 'A'},
+                  {'z', 'Z'}, {'{', '{'}, {'*', '*'}, {'@', '|'}, {'&', '&'}, {'|', '|'}, {'\x88', '\x88'}};
     for (const auto& m : kMarks) {
         SCOPED_TRACE(std::string("mark ") + m.before);
         MAPA[2].OSADA = 0;

@@ -13,7 +13,9 @@
 #include "tests/shell/sample_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 #include "tests/shell/screen_text.h"
+#include "tests/inventions/invention_screen.h"
 #include "tests/world/random_script.h"
+#include "world/turn_loop.h"
 
 namespace {
 
@@ -113,6 +115,71 @@ TEST_F(ComputerPurchase, NothingIsBoughtPastTheCatalogue) {
     EXPECT_EQ(g.NAUKA, 20000.0 - 9999 * 1.0);
     const TWYNALAZEK empty{};
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(std::memcmp(&g.TWYNALAZKOW[k], &empty, sizeof empty), 0) << k;
+}
+
+namespace {
+
+void noService() {}
+
+// The turn menu with the real inventions screen and every other service doing nothing.
+const TurnServices kInventionsOnly = {noService, noService, noService, noService, WYNAJDUJ,
+                                      noService, noService, noService, noService, noService};
+
+}  // namespace
+
+// Once no. 1067, the last invention, is bought, the window holds nothing more: key 5 shows the
+// notice instead of the screen, and a computer stops drawing for a visit.
+TEST(EndOfCatalogue, TheLastInventionBoughtTurnsTheScreenIntoTheNotice) {
+    PausingConsole con;
+    resetGameState();
+    LICZBAGRACZY = 2;
+    GRANICASWIATA = 2;
+    ROKSTR = "900";
+    DZWIEK = 0;
+    GRACZ[1].IMIE = "Ala";
+    GRACZ[2].IMIE = "Komputer";
+    for (WORD p = 1; p <= 2; ++p) {
+        MAPA[p].CONAPOLU = '*';
+        makeRich(GRACZ[p]);
+        GRACZ[p].OSTWYNALAZEK = 1065;
+        GRACZ[p].WYNALAZEKGLOWNY = 288;
+    }
+
+    // The human: key 5 opens the screen, slot 2 buys no. 1067, Enter leaves; key 5 again.
+    I = 1;
+    con.pushKeys("5");
+    con.pushLine("2");
+    con.pushLine("");
+    con.pushKeys("50");
+    playTurn(kInventionsOnly);
+    EXPECT_EQ(TBADANKUPIONYCH[1067][1], 1);
+    EXPECT_EQ(GRACZ[1].OSTWYNALAZEK, 1067);
+    EXPECT_EQ(NRRAPORTU, 1u);
+    ASSERT_EQ(con.pauses.size(), 2u);  // after the purchase, then the notice
+    EXPECT_EQ(con.pauses[0].ms, 300u);
+    EXPECT_EQ(con.pauses[1].ms, 333u);
+    EXPECT_EQ(con.pauses[1].rows[42 - 1], "[h]- pomoc       [e]- paliwo");
+    EXPECT_EQ(con.pauses[1].rows[43 - 1], " Wszystko wynalezione :)");
+    EXPECT_EQ(con.pauses[1].rows[1 - 1], "**");  // the map, not the invention table
+
+    // The computer of the highest level: a visit that buys no. 1067, then a turn without the
+    // visit's draw.
+    I = 2;
+    GRACZ[2].CCK = 4;
+    GRANICASWIATA = 2719;  // the whole world known: no expedition draws
+    DrawScript s;
+    // War, point exchange, inventions (slot 2, then 0), commodity exchange.
+    s.below(11, 10).below(7, 6).below(7, 0).below(16, 2).below(16, 0).below(7, 6);
+    // War, point exchange, commodity exchange.
+    s.below(11, 10).below(7, 6).below(7, 6);
+    s.queue();
+    startDrawLog();
+    playTurn(kInventionsOnly);
+    EXPECT_EQ(TBADANKUPIONYCH[1067][2], 2);
+    EXPECT_EQ(GRACZ[2].OSTWYNALAZEK, 1067);
+    playTurn(kInventionsOnly);
+    EXPECT_TRUE(s.matchesDrawLog(takeDrawLog()));
+    EXPECT_EQ(scriptedRandomOutputsLeft(), 0u);
 }
 
 TEST_F(ComputerPurchase, HumanChoiceOfASlotPastTheCatalogueAsksAgain) {

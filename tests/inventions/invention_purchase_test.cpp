@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,17 @@ TEST_F(InventionPurchase, FirstBuyerGetsRaisedBonusesPaysAndIsReported) {
     EXPECT_TRUE(con.tones().empty());
 }
 
-TEST_F(InventionPurchase, FourBuyersOfOneInventionGetPlacesOneToFourAndFallingBonuses) {
+TEST_F(InventionPurchase, SixBuyersOfOneInventionGetPlacesOneToSixAndFallingBonuses) {
     DZWIEK = 1;
-    // Players buy no. 1 in the order 3, 1, 4, 2.
-    const int order[] = {3, 1, 4, 2};
-    const double raised[] = {0.12, 0.115, 0.11, 0.1};
+    LICZBAGRACZY = 6;
+    GRACZ[5].IMIE = "Ela";
+    GRACZ[6].IMIE = "Jan";
+    // Players buy no. 1 in the order 3, 1, 4, 2, 6, 5.
+    const int order[] = {3, 1, 4, 2, 6, 5};
+    const double raised[] = {0.12, 0.115, 0.11, 0.1, 0.1, 0.1};
     const std::vector<unsigned> firstTune = {80, 130, 0, 100, 130, 150, 0};
     const std::vector<unsigned> laterTune = {80, 130, 0, 0, 130, 150, 0};
-    for (int place = 1; place <= 4; ++place) {
+    for (int place = 1; place <= 6; ++place) {
         I = static_cast<WORD>(order[place - 1]);
         GRACZ[I].NAUKA = 4;
         con.pauses.clear();
@@ -103,8 +107,78 @@ TEST_F(InventionPurchase, FourBuyersOfOneInventionGetPlacesOneToFourAndFallingBo
     }
     EXPECT_EQ(TBADANKUPIONYCH[1][3], 1);  // the first keeps his place
     EXPECT_EQ(TBADANKUPIONYCH[2][3], 0);
-    EXPECT_EQ(NRRAPORTU, 4u);
+    EXPECT_EQ(NRRAPORTU, 6u);
     EXPECT_EQ(utf8(COSIESTALO[4].view()), "rok 12 Olek wynalazł : +  Budowa schronienia z gałęzi");
+    EXPECT_EQ(utf8(COSIESTALO[6].view()), "rok 12 Ela wynalazł : +  Budowa schronienia z gałęzi");
+}
+
+TEST_F(InventionPurchase, EveryBonusReachesItsTargetAndEveryCostLeavesItsBalance) {
+    // Where each bonus goes and where each cost is paid from, each with a value of its own.
+    struct Bonus {
+        double TWYNALAZEK::*bonus;
+        double DANEGRACZA::*target;
+        double value;
+    };
+    const Bonus bonuses[] = {
+        {&TWYNALAZEK::BNAUKA, &DANEGRACZA::MINISTERNAUKI, 10},
+        {&TWYNALAZEK::BWOJSKO, &DANEGRACZA::MINISTERWOJNY, 20},
+        {&TWYNALAZEK::BFILOZOFIA, &DANEGRACZA::MINISTERFILOZOFI, 30},
+        {&TWYNALAZEK::BKULTURA, &DANEGRACZA::MINISTERKULTURY, 40},
+        {&TWYNALAZEK::BRELIGIA, &DANEGRACZA::MINISTERRELIGI, 50},
+        {&TWYNALAZEK::BROZWOJ, &DANEGRACZA::MINISTERGOSPODARKI, 60},
+        {&TWYNALAZEK::BROLNICTWO, &DANEGRACZA::ROLNICTWO, 70},
+        {&TWYNALAZEK::BMEDYCYNA, &DANEGRACZA::MEDYCYNA, 80},
+        {&TWYNALAZEK::BODKRYCIA, &DANEGRACZA::ODKRYCIA, 90},
+        {&TWYNALAZEK::BZLOTO, &DANEGRACZA::ZLOTO, 100},
+        {&TWYNALAZEK::BEKOLOGIA, &DANEGRACZA::EKOLOGIA, 110},
+    };
+    struct Cost {
+        WORD TWYNALAZEK::*cost;
+        double DANEGRACZA::*balance;
+        WORD value;
+    };
+    const Cost costs[] = {
+        {&TWYNALAZEK::KZLOTO, &DANEGRACZA::ZLOTO, 1}, {&TWYNALAZEK::KODKR, &DANEGRACZA::ODKRYCIA, 2},
+        {&TWYNALAZEK::KUIW, &DANEGRACZA::NAUKA, 3},   {&TWYNALAZEK::KPPIW, &DANEGRACZA::WOJSKO, 4},
+        {&TWYNALAZEK::KPR, &DANEGRACZA::RELIGIA, 5},  {&TWYNALAZEK::KFS, &DANEGRACZA::FILOZOFIA, 6},
+        {&TWYNALAZEK::KPRZ, &DANEGRACZA::ROZWOJ, 7},  {&TWYNALAZEK::KAIP, &DANEGRACZA::KULTURA, 8},
+    };
+    double DANEGRACZA::*const fields[] = {
+        &DANEGRACZA::MINISTERNAUKI, &DANEGRACZA::MINISTERWOJNY, &DANEGRACZA::MINISTERFILOZOFI,
+        &DANEGRACZA::MINISTERKULTURY, &DANEGRACZA::MINISTERRELIGI, &DANEGRACZA::MINISTERGOSPODARKI,
+        &DANEGRACZA::ROLNICTWO, &DANEGRACZA::MEDYCYNA, &DANEGRACZA::EKOLOGIA, &DANEGRACZA::NAUKA,
+        &DANEGRACZA::FILOZOFIA, &DANEGRACZA::WOJSKO, &DANEGRACZA::RELIGIA, &DANEGRACZA::ODKRYCIA,
+        &DANEGRACZA::ROZWOJ, &DANEGRACZA::KULTURA, &DANEGRACZA::ZLOTO,
+    };
+    // The first buyer gets the bonuses raised by a fifth; the fourth gets them as they stand.
+    for (int earlierBuyers : {0, 3}) {
+        SCOPED_TRACE(earlierBuyers);
+        SetUp();
+        DANEGRACZA& g = GRACZ[1];
+        for (int p = 1; p <= earlierBuyers; ++p) TBADANKUPIONYCH[1][p + 1] = static_cast<BYTE>(p);
+        const long double factor = earlierBuyers == 0 ? 1.2L : 1.0L;
+        g.FIRSTTIMEW = 1;
+        TWYNALAZEK& w = g.TWYNALAZKOW[1];
+        w.NAZWAW = "   Próba"_cp;
+        for (const Bonus& b : bonuses) w.*b.bonus = b.value;
+        for (const Cost& c : costs) w.*c.cost = c.value;
+        // Every field starts apart from the others.
+        for (std::size_t k = 0; k < std::size(fields); ++k) g.*fields[k] = 1000.0 * (k + 1);
+        const DANEGRACZA before = g;
+
+        EXPECT_TRUE(visit({"1", ""}));
+        EXPECT_EQ(TBADANKUPIONYCH[1][1], earlierBuyers + 1);
+        for (std::size_t k = 0; k < std::size(fields); ++k) {
+            long double want = before.*fields[k];
+            for (const Bonus& b : bonuses)
+                if (b.target == fields[k]) want += b.value * factor;
+            for (const Cost& c : costs)
+                if (c.balance == fields[k]) want -= c.value;
+            EXPECT_DOUBLE_EQ(g.*fields[k], static_cast<double>(want)) << "field " << k;
+        }
+        for (const Bonus& b : bonuses) EXPECT_DOUBLE_EQ(w.*b.bonus, static_cast<double>(b.value * factor)) << b.value;
+        for (const Cost& c : costs) EXPECT_EQ(w.*c.cost, c.value);
+    }
 }
 
 TEST_F(InventionPurchase, MainInventionMovesTheWindowAtOnce) {
@@ -156,6 +230,7 @@ TEST_F(InventionPurchase, EachRefusalShowsItsMessageAndChangesNothing) {
         bool markSlot1Bought;
         std::string name;
         std::string message;
+        WORD last = 0;  // OSTWYNALAZEK: the window starts after it
     };
     const Case cases[] = {
         {"too little science", "1", 3.99, 0, false, "   Budowa schronienia z gałęzi", "  Nie stać Ciebie..."},
@@ -167,12 +242,15 @@ TEST_F(InventionPurchase, EachRefusalShowsItsMessageAndChangesNothing) {
          "  Musisz najpierw kupić wynalazki z * !!!"},
         {"behind no. 3 and unaffordable", "4", 0, 0, false, utf8(kCatalogue[4].NAZWAW),
          "  Musisz najpierw kupić wynalazki z * !!!"},
+        {"behind the unbought main no. 77 in slot 1", "2", 100, 100, false, utf8(kCatalogue[78].NAZWAW),
+         "  Musisz najpierw kupić wynalazki z * !!!", 76},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         con.clearKeys();
         SetUp();
         DANEGRACZA& g = GRACZ[1];
+        g.OSTWYNALAZEK = c.last;
         visit({});
         g.NAUKA = c.science;
         g.ZLOTO = c.treasury;

@@ -51,6 +51,7 @@ using InventionWindow = InventionScreenTest;
 }  // namespace
 
 TEST_F(InventionWindow, FirstVisitWithNothingShowsInventionsOneToFifteenOnTheFrame) {
+    fillScreen('.', 0);
     EXPECT_FALSE(visit({}));  // waits at the prompt
     const DANEGRACZA& g = GRACZ[1];
     EXPECT_EQ(g.FIRSTTIMEW, 1);
@@ -93,6 +94,14 @@ TEST_F(InventionWindow, FirstVisitWithNothingShowsInventionsOneToFifteenOnTheFra
     EXPECT_EQ(backgroundAt(2, 35), 5);
     EXPECT_EQ(backgroundAt(79, 42), 5);
     EXPECT_EQ(backgroundAt(1, 40), 0);
+
+    // The frame clears rows 1 to 45 and leaves the rows below them.
+    for (int y = 34; y <= 42; ++y) {
+        EXPECT_EQ(con.cell(1, y).ch, ' ') << y;
+        EXPECT_EQ(con.cell(80, y).ch, ' ') << y;
+    }
+    for (int y = 43; y <= 45; ++y) EXPECT_EQ(con.row(y), "") << y;
+    for (int y = 46; y <= 49; ++y) EXPECT_EQ(con.row(y), std::string(80, '.')) << y;
 }
 
 TEST_F(InventionWindow, WideBalancesAreWrittenInFullAndTheNextLabelKeepsItsPlace) {

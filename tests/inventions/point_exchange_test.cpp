@@ -76,6 +76,12 @@ TEST_F(PointExchange, YearFactorFallsInBandsPassedStrictly) {
     }
     ROK = 10;
     EXPECT_EQ(exchangeRate('8', '1') * 1000, 75.0);
+    // To the bit: each step of the year scales in extended precision, and only the result is
+    // rounded to a double.
+    ROK = 201;
+    EXPECT_EQ(exchangeRate('1', '2'), 0x1.a51205bc01a38p-7);
+    ROK = 11;
+    EXPECT_EQ(exchangeRate('8', '1'), 0x1.cccccccccccccp-5);
 }
 
 TEST_F(PointExchange, BaseRatesByPair) {
@@ -411,6 +417,7 @@ TEST_F(ComputerExchange, FixedAmountsAboveTheLimits) {
         double moved;
         std::vector<std::uint32_t> targetDraws;
         Draws draws;
+        bool wholeWorld = false;
     };
     const Case cases[] = {
         {'1', &DANEGRACZA::NAUKA, 260004, 60000, {}, {}},
@@ -418,6 +425,7 @@ TEST_F(ComputerExchange, FixedAmountsAboveTheLimits) {
         {'3', &DANEGRACZA::WOJSKO, 130002, 60000, {}, {}},
         {'4', &DANEGRACZA::RELIGIA, 65051, 55000, {0}, {below(4)}},
         {'5', &DANEGRACZA::ODKRYCIA, 260001, 50000, {0}, {below(12)}},
+        {'5', &DANEGRACZA::ODKRYCIA, 65051, 50000, {0}, {below(12)}, true},
         {'6', &DANEGRACZA::ROZWOJ, 65001, 60000, {0}, {below(5)}},
         {'7', &DANEGRACZA::KULTURA, 65001, 60000, {0}, {below(9)}},
         {'8', &DANEGRACZA::ZLOTO, 65500, 65500, {0}, {below(14)}},
@@ -425,6 +433,7 @@ TEST_F(ComputerExchange, FixedAmountsAboveTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         SetUp();
+        CALYSWIATODKRYTY = c.wholeWorld ? 1 : 0;
         GRACZ[2].*c.balance = c.amount;
         DrawScript s;
         s.below(9, static_cast<std::uint32_t>(c.source - '0'));
@@ -479,6 +488,19 @@ TEST_F(ComputerExchange, HighLevelsRedrawTheirTargets) {
     EXPECT_NEAR(g.ROLNICTWO, 3, 1e-12);
     EXPECT_EQ(g.NAUKA, 8900.0);
     EXPECT_EQ(g.ROZWOJ, 51.0);
+
+    // Levels of exactly 10000 and 8000 draw no second target.
+    SetUp();
+    g.NAUKA = 9000;
+    g.MINISTERNAUKI = 10000;
+    g.ROZWOJ = 101;
+    g.MINISTERGOSPODARKI = 8000;
+    CALYSWIATODKRYTY = 1;
+    DrawScript t;
+    t.below(9, 1).below64(100).below(9, 6).below64(50).below(9, 0);
+    EXPECT_EQ(run(t), (Draws{below(9), below64(2250), below(9), below64(100), below(9)}));
+    EXPECT_GT(g.MINISTERNAUKI, 10000.0);
+    EXPECT_GT(g.MINISTERGOSPODARKI, 8000.0);
 }
 
 TEST_F(ComputerExchange, EntrepreneursSentToExplorersKeepThatTargetWhateverTheEconomy) {
@@ -645,14 +667,16 @@ TEST_F(ComputerExchange, AmountsAtTheLimitsAreStillDrawn) {
         double balance;
         std::int64_t bound;
         std::uint32_t targetBound;  // 0: no target draw
+        bool wholeWorld = false;
     };
     const Case cases[] = {
         {'2', 130000, 65000, 4}, {'3', 130000, 65000, 0}, {'4', 65050, 65000, 4},
-        {'5', 260000, 65000, 12}, {'6', 65000, 64999, 5}, {'7', 65000, 64999, 9},
+        {'5', 260000, 65000, 12}, {'5', 65050, 65000, 12, true}, {'6', 65000, 64999, 5}, {'7', 65000, 64999, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         SetUp();
+        CALYSWIATODKRYTY = c.wholeWorld ? 1 : 0;
         GRACZ[2].*fieldOfKey(c.source) = c.balance;
         DrawScript s;
         s.below(9, static_cast<std::uint32_t>(c.source - '0'));

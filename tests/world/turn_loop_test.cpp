@@ -239,14 +239,14 @@ TEST_F(TurnLoop, FullWorldRefusesTheExpeditionWithTheWorldTune) {
 }
 
 TEST_F(TurnLoop, AllInventionsBoughtIsRefused) {
-    GRACZ[1].OSTWYNALAZEK = 1068;
+    GRACZ[1].OSTWYNALAZEK = 1067;  // the last invention, a main one, bought
     play("5");
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(con.pauses.size(), 1u);
     EXPECT_EQ(con.pauses[0].ms, 333u);
     EXPECT_NE(con.pauses[0].panel.find("[h]- pomoc        Wszystko wynalezione :)\n"), std::string::npos);
 
-    GRACZ[1].OSTWYNALAZEK = 1067;
+    GRACZ[1].OSTWYNALAZEK = 1066;
     play("5");
     EXPECT_EQ(calls, Strings{"inventions"});
 }
@@ -397,7 +397,7 @@ TEST_F(ComputerTurn, OddsGrowWithTheLevel) {
 
 TEST_F(ComputerTurn, NoWarDrawBelowFiveMilitaryPointsAndNoInventionDrawWhenAllAreBought) {
     GRACZ[1].WOJSKO = 4.99;
-    GRACZ[1].OSTWYNALAZEK = 1068;
+    GRACZ[1].OSTWYNALAZEK = 1067;
     const std::uint32_t yes = drawGiving(0, 7);
     scriptRandomOutputs({yes, yes, drawGiving(0, 11)});
     playTurn(kFakes);
