@@ -242,3 +242,58 @@ TEST(Roster, CorrectedNamesAndExpectedPersons) {
     EXPECT_GT(find("Victor Hugo")->aip, find("Jan Kochanowski")->aip);
     EXPECT_GT(find("Mao Zedong")->ppiw, find("Benjamin Franklin")->ppiw);
 }
+
+// Persons a Polish player missed, brought in each for a less-known person, with the categories they belong to.
+TEST(Roster, OmittedPersonsBroughtInWithTheirCategories) {
+    struct Expected {
+        const char* name;
+        std::vector<WORD RosterEntry::*> fields;
+    };
+    const Expected expected[] = {
+        {"Romuald Traugutt", {&RosterEntry::ppiw}},
+        {"Ignacy Daszyński", {&RosterEntry::ppiw}},
+        {"Wojciech Korfanty", {&RosterEntry::ppiw}},
+        {"Tadeusz Mazowiecki", {&RosterEntry::ppiw}},
+        {"Elżbieta II", {&RosterEntry::ppiw}},
+        {"Menelik II", {&RosterEntry::ppiw}},
+        {"Mansa Musa", {&RosterEntry::ppiw}},
+        {"Montezuma II", {&RosterEntry::ppiw}},
+        {"Dalajlama XIV", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Bernard z Clairvaux", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Jerzy Popiełuszko", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Piotr Skarga", {&RosterEntry::uiw, &RosterEntry::pr, &RosterEntry::aip}},
+        {"Teresa z Ávili", {&RosterEntry::pr, &RosterEntry::aip}},
+        {"Faustyna Kowalska", {&RosterEntry::pr}},
+        {"John Wesley", {&RosterEntry::pr}},
+        {"Baal Szem Tow", {&RosterEntry::pr}},
+        {"Hillel Starszy", {&RosterEntry::fs, &RosterEntry::pr}},
+        {"Anzelm z Canterbury", {&RosterEntry::fs, &RosterEntry::pr}},
+        {"Xuanzang", {&RosterEntry::uiw, &RosterEntry::pr, &RosterEntry::odkr}},
+        {"Buzz Aldrin", {&RosterEntry::uiw, &RosterEntry::odkr}},
+        {"Walentina Tiereszkowa", {&RosterEntry::ppiw, &RosterEntry::odkr}},
+        {"Warren Buffett", {&RosterEntry::prz}},
+        {"Jürgen Habermas", {&RosterEntry::uiw, &RosterEntry::fs}},
+        {"Siergiej Eisenstein", {&RosterEntry::uiw, &RosterEntry::aip}},
+        {"Krzysztof Penderecki", {&RosterEntry::aip}},
+        {"Witold Lutosławski", {&RosterEntry::aip}},
+        {"Krzysztof Kieślowski", {&RosterEntry::aip}},
+        {"Akira Kurosawa", {&RosterEntry::aip}},
+        {"Federico Fellini", {&RosterEntry::aip}},
+        {"Marcel Proust", {&RosterEntry::aip}},
+        {"Gabriel García Márquez", {&RosterEntry::aip}},
+        {"Henrik Ibsen", {&RosterEntry::aip}},
+        {"Katsushika Hokusai", {&RosterEntry::aip}},
+        {"Claudio Monteverdi", {&RosterEntry::aip}},
+    };
+    for (const Expected& x : expected) {
+        const RosterEntry* e = nullptr;
+        for (int n : personNumbers())
+            if (cp852::toUtf8(kRoster[n].name) == x.name) e = &kRoster[n];
+        ASSERT_NE(e, nullptr) << x.name;
+        for (const Field& f : kFields) {
+            bool member = std::find(x.fields.begin(), x.fields.end(), f.value) != x.fields.end();
+            EXPECT_EQ(e->*f.value != 0, member) << x.name << ' ' << f.name;
+        }
+        EXPECT_EQ(e->narodowosc, 14) << x.name;
+    }
+}
