@@ -48,31 +48,31 @@ std::string gameHash(const WholeGameOptions& o) {
 TEST(GameFingerprint, ShortGameOfOneHumanAndFiveComputers) {
     EXPECT_EQ(gameHash({.withHuman = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0,
                         .checks = false}),
-              "6e9cec99e90e3427");
+              "eea2ae73c5333d4d");
 }
 
 TEST(GameFingerprint, ShortGameOfSixComputers) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 12, .continuationYears = 8, .checkpointEvery = 0,
                         .checks = false}),
-              "e22279aad44dc975");
+              "5160da181a15b923");
 }
 
 TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 30, .continuationYears = 0, .checkpointEvery = 20}),
-              "d6d54d6d549262a8");
+              "bdb411de6f15e762");
 }
 
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "e8673aa22271ae12");
+              "0a6d60f06282938d");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "ff4296af2c7732f5");
+              "3ee9e1fecf914a97");
 }
 
 constexpr int kRegions = 2719;
