@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/cp852.h"
@@ -205,6 +207,71 @@ TEST(Roster, TableAgreesWithTheDataFile) {
         checkOrder([f](const DataRow& r) { return r.standing[f]; },
                    [f](const RosterEntry& e) { return e.*kFields[f].value; }, kFields[f].name);
     checkOrder([](const DataRow& r) { return r.overall; }, [](const RosterEntry& e) { return e.ranga; }, "ranga");
+}
+
+// The values the data file gives, computed again: each category ranks its members by standing
+// (ties by overall standing, then by number) and lays them on a curve from the category's top down
+// to 15, with exactly the stated number above 500; the overall value ranks everyone by overall
+// standing (ties by the best category standing, then by number) onto 2000 and four bands.
+// Rounding is to the nearest, halves to even.
+namespace {
+
+int roundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+std::vector<int> categoryCurve(int members, int above, int top) {
+    std::vector<int> values;
+    for (int r = 0; r < above; ++r) {
+        double t = static_cast<double>(above - 1 - r) / (above - 1);
+        values.push_back(501 + roundHalfEven((top - 501) * t * t));
+    }
+    int rest = members - above;
+    for (int r = 0; r < rest; ++r) {
+        double t = static_cast<double>(r) / (rest - 1);
+        values.push_back(roundHalfEven(500 * std::pow(15.0 / 500, t)));
+    }
+    return values;
+}
+
+std::vector<int> overallCurve() {
+    std::vector<int> values{2000};
+    for (int r = 0; r < 223; ++r) {  // 1999 down to 501, steeper near the top
+        double t = static_cast<double>(222 - r) / 222;
+        values.push_back(501 + roundHalfEven((1999 - 501) * std::pow(t, 2)));
+    }
+    for (auto [count, hi, lo] : {std::array{385, 500, 51}, std::array{418, 50, 11}})
+        for (int r = 0; r < count; ++r)
+            values.push_back(roundHalfEven(hi * std::pow(static_cast<double>(lo) / hi, static_cast<double>(r) / (count - 1))));
+    for (int r = 0; r < 294; ++r) values.push_back(roundHalfEven(10 - static_cast<double>(9 * r) / 293));
+    return values;
+}
+
+}  // namespace
+
+TEST(Roster, TableHoldsTheValuesTheDataFileGives) {
+    const std::vector<DataRow>& rows = dataRows();
+    ASSERT_EQ(rows.size(), 1321u);
+    for (int f = 0; f < 7; ++f) {
+        std::vector<const DataRow*> ranked;
+        for (const DataRow& r : rows)
+            if (r.standing[f] != 0) ranked.push_back(&r);
+        std::sort(ranked.begin(), ranked.end(), [f](const DataRow* a, const DataRow* b) {
+            return std::tuple(-a->standing[f], -a->overall, a->number) < std::tuple(-b->standing[f], -b->overall, b->number);
+        });
+        std::vector<int> curve = categoryCurve(kFields[f].members, kFields[f].aboveFiveHundred, kFields[f].highest);
+        ASSERT_EQ(ranked.size(), curve.size()) << kFields[f].name;
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            EXPECT_EQ(kRoster[ranked[i]->number].*kFields[f].value, curve[i]) << kFields[f].name << ": " << ranked[i]->name;
+    }
+    std::vector<const DataRow*> ranked;
+    for (const DataRow& r : rows) ranked.push_back(&r);
+    auto best = [](const DataRow* r) { return *std::max_element(r->standing.begin(), r->standing.end()); };
+    std::sort(ranked.begin(), ranked.end(), [&](const DataRow* a, const DataRow* b) {
+        return std::tuple(-a->overall, -best(a), a->number) < std::tuple(-b->overall, -best(b), b->number);
+    });
+    std::vector<int> curve = overallCurve();
+    ASSERT_EQ(curve.size(), ranked.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        EXPECT_EQ(kRoster[ranked[i]->number].ranga, curve[i]) << "ranga: " << ranked[i]->name;
 }
 
 // Names a Polish player would check: the corrected forms, and persons who must be there.
