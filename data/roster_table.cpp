@@ -5,199 +5,199 @@
 // clang-format off
 const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {},
-    {"Mikołaj Kopernik"_cp, 1906, 1912, 38, 65, 49, 0, 0, 0, 1},  // 1
+    {"Mikołaj Kopernik"_cp, 1906, 1912, 39, 65, 39, 0, 0, 0, 1},  // 1
     {"Maria Skłodowska-Curie"_cp, 1705, 1806, 0, 0, 0, 0, 0, 0, 1},  // 2
     {"Fryderyk Chopin"_cp, 1530, 0, 0, 0, 0, 1929, 0, 0, 1},  // 3
-    {"Adam Mickiewicz"_cp, 1349, 17, 50, 0, 0, 1889, 0, 0, 1},  // 4
-    {"Jan Paweł II"_cp, 1519, 0, 645, 81, 973, 63, 0, 0, 1},  // 5
+    {"Adam Mickiewicz"_cp, 1349, 17, 51, 0, 0, 1889, 0, 0, 1},  // 4
+    {"Jan Paweł II"_cp, 1519, 0, 645, 81, 973, 55, 0, 0, 1},  // 5
     {"Józef Piłsudski"_cp, 1123, 0, 2290, 0, 0, 0, 0, 0, 1},  // 6
-    {"Johannes Gutenberg"_cp, 1803, 1626, 0, 0, 0, 42, 0, 505, 2},  // 7
+    {"Johannes Gutenberg"_cp, 1803, 1626, 0, 0, 0, 37, 0, 505, 2},  // 7
     {"Jan Sebastian Bach"_cp, 1717, 0, 0, 0, 0, 2225, 0, 0, 2},  // 8
-    {"Johann Wolfgang von Goethe"_cp, 1564, 41, 38, 229, 0, 2052, 0, 0, 2},  // 9
-    {"Immanuel Kant"_cp, 1645, 42, 0, 1415, 0, 0, 0, 0, 2},  // 10
-    {"Marcin Luter"_cp, 1729, 0, 0, 0, 1022, 49, 0, 0, 2},  // 11
-    {"Napoleon Bonaparte"_cp, 1919, 17, 2952, 0, 0, 0, 0, 0, 3},  // 12
+    {"Johann Wolfgang von Goethe"_cp, 1564, 44, 38, 223, 0, 2052, 0, 0, 2},  // 9
+    {"Immanuel Kant"_cp, 1645, 44, 0, 1415, 0, 0, 0, 0, 2},  // 10
+    {"Marcin Luter"_cp, 1729, 0, 0, 0, 1022, 44, 0, 0, 2},  // 11
+    {"Napoleon Bonaparte"_cp, 1919, 18, 2952, 0, 0, 0, 0, 0, 3},  // 12
     {"Ludwik Pasteur"_cp, 1657, 1765, 0, 0, 0, 0, 0, 0, 3},  // 13
-    {"Kartezjusz"_cp, 1541, 1496, 0, 1301, 0, 24, 0, 0, 3},  // 14
-    {"Wolter"_cp, 1329, 21, 0, 920, 0, 1127, 0, 0, 3},  // 15
-    {"Joanna d'Arc"_cp, 1269, 0, 1278, 0, 297, 0, 0, 0, 3},  // 16
-    {"Izaak Newton"_cp, 1999, 1999, 31, 167, 22, 0, 0, 0, 4},  // 17
-    {"Karol Darwin"_cp, 1854, 1933, 0, 38, 0, 0, 186, 0, 4},  // 18
+    {"Kartezjusz"_cp, 1541, 1496, 0, 1301, 0, 22, 0, 0, 3},  // 14
+    {"Wolter"_cp, 1329, 22, 0, 920, 0, 1100, 0, 0, 3},  // 15
+    {"Joanna d'Arc"_cp, 1269, 0, 1278, 0, 235, 0, 0, 0, 3},  // 16
+    {"Izaak Newton"_cp, 1999, 1999, 31, 163, 18, 0, 0, 0, 4},  // 17
+    {"Karol Darwin"_cp, 1854, 1933, 0, 38, 0, 0, 173, 0, 4},  // 18
     {"William Szekspir"_cp, 1932, 0, 0, 0, 0, 2500, 0, 0, 4},  // 19
-    {"Winston Churchill"_cp, 1621, 15, 2811, 0, 0, 153, 0, 0, 4},  // 20
+    {"Winston Churchill"_cp, 1621, 16, 2811, 0, 0, 133, 0, 0, 4},  // 20
     {"James Watt"_cp, 1443, 1607, 0, 0, 0, 0, 0, 333, 4},  // 21
-    {"Leonardo da Vinci"_cp, 1946, 1724, 30, 103, 0, 2453, 0, 0, 5},  // 22
-    {"Galileusz"_cp, 1880, 1955, 0, 165, 0, 0, 0, 0, 5},  // 23
-    {"Michał Anioł"_cp, 1778, 21, 0, 0, 0, 2406, 0, 0, 5},  // 24
-    {"Dante Alighieri"_cp, 1610, 17, 52, 48, 0, 2181, 0, 0, 5},  // 25
-    {"Juliusz Cezar"_cp, 1829, 17, 2905, 0, 0, 101, 0, 0, 5},  // 26
-    {"Piotr I Wielki"_cp, 1390, 21, 2675, 0, 0, 0, 0, 0, 6},  // 27
+    {"Leonardo da Vinci"_cp, 1946, 1724, 30, 102, 0, 2453, 0, 0, 5},  // 22
+    {"Galileusz"_cp, 1880, 1955, 0, 160, 0, 0, 0, 0, 5},  // 23
+    {"Michał Anioł"_cp, 1778, 22, 0, 0, 0, 2406, 0, 0, 5},  // 24
+    {"Dante Alighieri"_cp, 1610, 18, 52, 49, 0, 2181, 0, 0, 5},  // 25
+    {"Juliusz Cezar"_cp, 1829, 18, 2905, 0, 0, 86, 0, 0, 5},  // 26
+    {"Piotr I Wielki"_cp, 1390, 22, 2675, 0, 0, 0, 0, 0, 6},  // 27
     {"Dmitrij Mendelejew"_cp, 1379, 1704, 0, 0, 0, 0, 0, 26, 6},  // 28
-    {"Lew Tołstoj"_cp, 1464, 0, 0, 163, 85, 2011, 0, 0, 6},  // 29
+    {"Lew Tołstoj"_cp, 1464, 0, 0, 158, 64, 2011, 0, 0, 6},  // 29
     {"Jerzy Waszyngton"_cp, 1598, 0, 2765, 0, 0, 0, 0, 26, 7},  // 30
-    {"Benjamin Franklin"_cp, 1508, 1478, 409, 318, 0, 99, 0, 503, 7},  // 31
+    {"Benjamin Franklin"_cp, 1508, 1478, 405, 310, 0, 85, 0, 503, 7},  // 31
     {"Abraham Lincoln"_cp, 1633, 0, 2586, 0, 0, 0, 0, 0, 7},  // 32
     {"Thomas Alva Edison"_cp, 1669, 1869, 0, 0, 0, 0, 0, 1642, 7},  // 33
     {"Miguel de Cervantes"_cp, 1486, 0, 15, 0, 0, 2137, 0, 0, 8},  // 34
     {"Pablo Picasso"_cp, 1475, 0, 0, 0, 0, 2095, 0, 0, 8},  // 35
     {"Diego Velázquez"_cp, 889, 0, 0, 0, 0, 1358, 0, 0, 8},  // 36
-    {"Arystoteles"_cp, 1959, 1197, 0, 1600, 0, 28, 0, 0, 9},  // 37
-    {"Platon"_cp, 1841, 28, 0, 1536, 0, 74, 0, 0, 9},  // 38
-    {"Sokrates"_cp, 1766, 17, 0, 1475, 0, 0, 0, 0, 9},  // 39
-    {"Archimedes"_cp, 1693, 1890, 52, 0, 0, 0, 0, 0, 9},  // 40
-    {"Aleksander Macedoński"_cp, 1893, 17, 3000, 0, 0, 0, 78, 0, 9},  // 41
+    {"Arystoteles"_cp, 1959, 1197, 0, 1600, 0, 25, 0, 0, 9},  // 37
+    {"Platon"_cp, 1841, 30, 0, 1536, 0, 65, 0, 0, 9},  // 38
+    {"Sokrates"_cp, 1766, 18, 0, 1475, 0, 0, 0, 0, 9},  // 39
+    {"Archimedes"_cp, 1693, 1890, 53, 0, 0, 0, 0, 0, 9},  // 40
+    {"Aleksander Macedoński"_cp, 1893, 18, 3000, 0, 0, 0, 75, 0, 9},  // 41
     {"Wolfgang Amadeusz Mozart"_cp, 1816, 0, 0, 0, 0, 2314, 0, 0, 10},  // 42
     {"Zygmunt Freud"_cp, 1432, 1167, 0, 467, 0, 0, 0, 0, 10},  // 43
-    {"Grzegorz Mendel"_cp, 1140, 1442, 0, 0, 28, 0, 0, 0, 10},  // 44
+    {"Grzegorz Mendel"_cp, 1140, 1442, 0, 0, 23, 0, 0, 0, 10},  // 44
     {"Rembrandt van Rijn"_cp, 1453, 0, 0, 0, 0, 1970, 0, 0, 11},  // 45
     {"Vincent van Gogh"_cp, 1339, 0, 0, 0, 0, 1850, 0, 0, 11},  // 46
     {"Antoni van Leeuwenhoek"_cp, 1071, 1138, 0, 0, 0, 0, 0, 38, 11},  // 47
-    {"Erazm z Rotterdamu"_cp, 614, 41, 0, 516, 280, 95, 0, 0, 11},  // 48
-    {"Alfred Nobel"_cp, 1279, 927, 0, 0, 0, 24, 0, 1425, 12},  // 49
+    {"Erazm z Rotterdamu"_cp, 614, 44, 0, 516, 222, 81, 0, 0, 11},  // 48
+    {"Alfred Nobel"_cp, 1279, 927, 0, 0, 0, 22, 0, 1385, 12},  // 49
     {"Karol Linneusz"_cp, 1185, 1569, 0, 0, 0, 0, 30, 0, 12},  // 50
     {"Gustaw II Adolf"_cp, 849, 0, 1447, 0, 0, 0, 0, 0, 12},  // 51
-    {"Jan Hus"_cp, 447, 0, 0, 61, 619, 27, 0, 0, 13},  // 52
-    {"Jan Amos Komeński"_cp, 160, 40, 0, 402, 114, 0, 0, 0, 13},  // 53
+    {"Jan Hus"_cp, 444, 0, 0, 61, 619, 25, 0, 0, 13},  // 52
+    {"Jan Amos Komeński"_cp, 150, 42, 0, 391, 85, 0, 0, 0, 13},  // 53
     {"Euklides"_cp, 1587, 1848, 0, 21, 0, 0, 0, 0, 14},  // 54
-    {"Pitagoras"_cp, 1497, 1182, 0, 436, 88, 0, 0, 0, 14},  // 55
+    {"Pitagoras"_cp, 1497, 1182, 0, 424, 66, 0, 0, 0, 14},  // 55
     {"Tales z Miletu"_cp, 999, 416, 0, 578, 0, 0, 16, 0, 14},  // 56
     {"Eratostenes"_cp, 726, 768, 0, 0, 0, 0, 29, 0, 14},  // 57
     {"Hipparch"_cp, 500, 511, 0, 0, 0, 0, 0, 0, 14},  // 58
     {"Klaudiusz Ptolemeusz"_cp, 882, 1109, 0, 0, 0, 0, 21, 0, 14},  // 59
-    {"Diofantos"_cp, 159, 400, 0, 0, 0, 0, 0, 0, 14},  // 60
-    {"Apoloniusz z Pergi"_cp, 63, 314, 0, 0, 0, 0, 0, 0, 14},  // 61
-    {"Heron z Aleksandrii"_cp, 278, 465, 0, 0, 0, 0, 0, 0, 14},  // 62
+    {"Diofantos"_cp, 149, 400, 0, 0, 0, 0, 0, 0, 14},  // 60
+    {"Apoloniusz z Pergi"_cp, 57, 314, 0, 0, 0, 0, 0, 0, 14},  // 61
+    {"Heron z Aleksandrii"_cp, 269, 465, 0, 0, 0, 0, 0, 0, 14},  // 62
     {"Hipokrates"_cp, 1289, 1460, 0, 38, 0, 0, 0, 0, 14},  // 63
-    {"Galen"_cp, 862, 778, 0, 47, 0, 0, 0, 0, 14},  // 64
-    {"Arystarch z Samos"_cp, 211, 458, 0, 0, 0, 0, 0, 0, 14},  // 65
+    {"Galen"_cp, 862, 778, 0, 48, 0, 0, 0, 0, 14},  // 64
+    {"Arystarch z Samos"_cp, 204, 458, 0, 0, 0, 0, 0, 0, 14},  // 65
     {"Demokryt"_cp, 721, 155, 0, 548, 0, 0, 0, 0, 14},  // 66
-    {"Empedokles"_cp, 50, 32, 0, 211, 0, 33, 0, 0, 14},  // 67
-    {"Anaksagoras"_cp, 49, 39, 0, 208, 0, 0, 0, 0, 14},  // 68
-    {"Anaksymander"_cp, 49, 51, 0, 205, 0, 0, 19, 0, 14},  // 69
-    {"Hypatia"_cp, 244, 154, 0, 158, 0, 0, 0, 0, 14},  // 70
-    {"Zenon z Elei"_cp, 97, 27, 0, 266, 0, 0, 0, 0, 14},  // 71
-    {"Eudoksos z Knidos"_cp, 58, 271, 0, 0, 0, 0, 0, 0, 14},  // 72
-    {"Teofrast"_cp, 49, 151, 0, 58, 0, 21, 0, 0, 14},  // 73
-    {"Strabon"_cp, 94, 51, 0, 0, 0, 0, 35, 0, 14},  // 74
-    {"Pliniusz Starszy"_cp, 242, 153, 28, 0, 0, 59, 0, 0, 14},  // 75
-    {"Witruwiusz"_cp, 138, 97, 0, 0, 0, 72, 0, 0, 14},  // 76
-    {"Aryabhata"_cp, 276, 463, 0, 0, 0, 0, 0, 0, 14},  // 77
-    {"Brahmagupta"_cp, 101, 274, 0, 0, 0, 0, 0, 0, 14},  // 78
-    {"Bhaskara II"_cp, 19, 89, 0, 0, 0, 0, 0, 0, 14},  // 79
+    {"Empedokles"_cp, 46, 34, 0, 205, 0, 29, 0, 0, 14},  // 67
+    {"Anaksagoras"_cp, 46, 41, 0, 202, 0, 0, 0, 0, 14},  // 68
+    {"Anaksymander"_cp, 46, 53, 0, 200, 0, 0, 19, 0, 14},  // 69
+    {"Hypatia"_cp, 236, 154, 0, 154, 0, 0, 0, 0, 14},  // 70
+    {"Zenon z Elei"_cp, 89, 29, 0, 259, 0, 0, 0, 0, 14},  // 71
+    {"Eudoksos z Knidos"_cp, 52, 271, 0, 0, 0, 0, 0, 0, 14},  // 72
+    {"Teofrast"_cp, 45, 151, 0, 58, 0, 19, 0, 0, 14},  // 73
+    {"Strabon"_cp, 87, 53, 0, 0, 0, 0, 35, 0, 14},  // 74
+    {"Pliniusz Starszy"_cp, 235, 153, 29, 0, 0, 52, 0, 0, 14},  // 75
+    {"Witruwiusz"_cp, 129, 97, 0, 0, 0, 64, 0, 0, 14},  // 76
+    {"Aryabhata"_cp, 268, 463, 0, 0, 0, 0, 0, 0, 14},  // 77
+    {"Brahmagupta"_cp, 93, 274, 0, 0, 0, 0, 0, 0, 14},  // 78
+    {"Bhaskara II"_cp, 18, 89, 0, 0, 0, 0, 0, 0, 14},  // 79
     {"Al-Chwarizmi"_cp, 596, 892, 0, 0, 0, 0, 0, 0, 14},  // 80
-    {"Al-Biruni"_cp, 158, 398, 0, 32, 0, 0, 37, 0, 14},  // 81
-    {"Awicenna"_cp, 1023, 1123, 38, 461, 48, 0, 0, 0, 14},  // 82
-    {"Awerroes"_cp, 501, 52, 0, 486, 64, 0, 0, 0, 14},  // 83
+    {"Al-Biruni"_cp, 148, 398, 0, 32, 0, 0, 37, 0, 14},  // 81
+    {"Awicenna"_cp, 1023, 1123, 38, 461, 38, 0, 0, 0, 14},  // 82
+    {"Awerroes"_cp, 501, 54, 0, 486, 49, 0, 0, 0, 14},  // 83
     {"Alhazen"_cp, 503, 732, 0, 0, 0, 0, 0, 0, 14},  // 84
-    {"Omar Chajjam"_cp, 501, 470, 0, 35, 0, 557, 0, 0, 14},  // 85
-    {"Al-Battani"_cp, 19, 89, 0, 0, 0, 0, 0, 0, 14},  // 86
-    {"Rhazes"_cp, 100, 273, 0, 44, 0, 0, 0, 0, 14},  // 87
-    {"Dżabir ibn Hajjan"_cp, 25, 90, 0, 0, 0, 0, 0, 0, 14},  // 88
-    {"Zu Chongzhi"_cp, 19, 88, 0, 0, 0, 0, 0, 0, 14},  // 89
-    {"Zhang Heng"_cp, 35, 119, 0, 0, 0, 0, 0, 0, 14},  // 90
-    {"Shen Kuo"_cp, 25, 103, 17, 0, 0, 0, 0, 0, 14},  // 91
+    {"Omar Chajjam"_cp, 501, 470, 0, 35, 0, 519, 0, 0, 14},  // 85
+    {"Al-Battani"_cp, 18, 89, 0, 0, 0, 0, 0, 0, 14},  // 86
+    {"Rhazes"_cp, 92, 273, 0, 44, 0, 0, 0, 0, 14},  // 87
+    {"Dżabir ibn Hajjan"_cp, 22, 91, 0, 0, 0, 0, 0, 0, 14},  // 88
+    {"Zu Chongzhi"_cp, 18, 89, 0, 0, 0, 0, 0, 0, 14},  // 89
+    {"Zhang Heng"_cp, 32, 119, 0, 0, 0, 0, 0, 0, 14},  // 90
+    {"Shen Kuo"_cp, 23, 103, 17, 0, 0, 0, 0, 0, 14},  // 91
     {"Cai Lun"_cp, 488, 467, 0, 0, 0, 0, 0, 0, 14},  // 92
-    {"Bi Sheng"_cp, 25, 90, 0, 0, 0, 0, 0, 0, 14},  // 93
+    {"Bi Sheng"_cp, 22, 90, 0, 0, 0, 0, 0, 0, 14},  // 93
     {"Leonardo Fibonacci"_cp, 586, 633, 0, 0, 0, 0, 0, 25, 14},  // 94
-    {"Roger Bacon"_cp, 251, 237, 0, 156, 45, 0, 0, 0, 14},  // 95
-    {"Albert Wielki"_cp, 138, 63, 0, 148, 257, 0, 0, 0, 14},  // 96
-    {"Robert Grosseteste"_cp, 13, 49, 0, 54, 52, 0, 0, 0, 14},  // 97
-    {"Mikołaj Oresme"_cp, 14, 62, 0, 53, 24, 0, 0, 0, 14},  // 98
-    {"Jan Buridan"_cp, 12, 30, 0, 70, 0, 0, 0, 0, 14},  // 99
-    {"Witelon"_cp, 14, 62, 0, 0, 0, 0, 0, 0, 14},  // 100
-    {"Jordanus Nemorarius"_cp, 2, 34, 0, 0, 0, 0, 0, 0, 14},  // 101
-    {"Regiomontanus"_cp, 36, 149, 0, 0, 0, 0, 0, 0, 14},  // 102
-    {"Niccolo Tartaglia"_cp, 14, 87, 0, 0, 0, 0, 0, 0, 14},  // 103
-    {"Gerolamo Cardano"_cp, 49, 150, 0, 0, 0, 0, 0, 0, 14},  // 104
-    {"François Viete"_cp, 26, 146, 0, 0, 0, 0, 0, 0, 14},  // 105
-    {"Simon Stevin"_cp, 26, 145, 0, 0, 0, 0, 0, 0, 14},  // 106
-    {"John Napier"_cp, 149, 319, 0, 0, 0, 0, 0, 0, 14},  // 107
-    {"Jan Kepler"_cp, 1553, 1785, 0, 0, 0, 17, 0, 0, 14},  // 108
+    {"Roger Bacon"_cp, 244, 237, 0, 152, 36, 0, 0, 0, 14},  // 95
+    {"Albert Wielki"_cp, 130, 66, 0, 144, 204, 0, 0, 0, 14},  // 96
+    {"Hillel Starszy"_cp, 56, 0, 0, 44, 445, 0, 0, 0, 14},  // 97
+    {"Mikołaj Oresme"_cp, 13, 65, 0, 54, 19, 0, 0, 0, 14},  // 98
+    {"Jan Buridan"_cp, 10, 32, 0, 70, 0, 0, 0, 0, 14},  // 99
+    {"Witelon"_cp, 13, 64, 0, 0, 0, 0, 0, 0, 14},  // 100
+    {"Marcel Proust"_cp, 383, 0, 0, 0, 0, 1127, 0, 0, 14},  // 101
+    {"Regiomontanus"_cp, 33, 149, 0, 0, 0, 0, 0, 0, 14},  // 102
+    {"Niccolo Tartaglia"_cp, 13, 87, 0, 0, 0, 0, 0, 0, 14},  // 103
+    {"Gerolamo Cardano"_cp, 45, 150, 0, 0, 0, 0, 0, 0, 14},  // 104
+    {"François Viete"_cp, 24, 146, 0, 0, 0, 0, 0, 0, 14},  // 105
+    {"Simon Stevin"_cp, 24, 145, 0, 0, 0, 0, 0, 0, 14},  // 106
+    {"John Napier"_cp, 139, 319, 0, 0, 0, 0, 0, 0, 14},  // 107
+    {"Jan Kepler"_cp, 1553, 1785, 0, 0, 0, 16, 0, 0, 14},  // 108
     {"Tycho Brahe"_cp, 753, 915, 0, 0, 0, 0, 0, 0, 14},  // 109
     {"Pierre de Fermat"_cp, 530, 759, 0, 0, 0, 0, 0, 0, 14},  // 110
-    {"Blaise Pascal"_cp, 1080, 1152, 0, 596, 96, 61, 0, 0, 14},  // 111
-    {"Marin Mersenne"_cp, 14, 62, 0, 17, 23, 0, 0, 0, 14},  // 112
+    {"Blaise Pascal"_cp, 1080, 1152, 0, 596, 72, 53, 0, 0, 14},  // 111
+    {"Marin Mersenne"_cp, 13, 64, 0, 17, 19, 0, 0, 0, 14},  // 112
     {"Christiaan Huygens"_cp, 953, 1407, 0, 0, 0, 0, 0, 0, 14},  // 113
     {"Robert Hooke"_cp, 528, 750, 0, 0, 0, 0, 0, 0, 14},  // 114
     {"Robert Boyle"_cp, 618, 904, 0, 36, 0, 0, 0, 0, 14},  // 115
-    {"Gottfried Wilhelm Leibniz"_cp, 1359, 1588, 59, 1246, 0, 16, 0, 0, 14},  // 116
+    {"Gottfried Wilhelm Leibniz"_cp, 1359, 1588, 61, 1246, 0, 0, 0, 0, 14},  // 116
     {"Edmond Halley"_cp, 522, 626, 0, 0, 0, 0, 0, 0, 14},  // 117
-    {"Jakob Bernoulli"_cp, 157, 396, 0, 0, 0, 0, 0, 0, 14},  // 118
-    {"Johann Bernoulli"_cp, 57, 269, 0, 0, 0, 0, 0, 0, 14},  // 119
-    {"Daniel Bernoulli"_cp, 207, 402, 0, 0, 0, 0, 0, 0, 14},  // 120
+    {"Jakob Bernoulli"_cp, 147, 396, 0, 0, 0, 0, 0, 0, 14},  // 118
+    {"Johann Bernoulli"_cp, 52, 269, 0, 0, 0, 0, 0, 0, 14},  // 119
+    {"Daniel Bernoulli"_cp, 200, 402, 0, 0, 0, 0, 0, 0, 14},  // 120
     {"Leonhard Euler"_cp, 1213, 1665, 0, 0, 0, 0, 0, 0, 14},  // 121
     {"Joseph Louis Lagrange"_cp, 625, 1001, 0, 0, 0, 0, 0, 0, 14},  // 122
     {"Pierre Simon de Laplace"_cp, 691, 1040, 19, 0, 0, 0, 0, 0, 14},  // 123
     {"Carl Friedrich Gauss"_cp, 1319, 1827, 0, 0, 0, 0, 0, 0, 14},  // 124
-    {"Adrien-Marie Legendre"_cp, 28, 195, 0, 0, 0, 0, 0, 0, 14},  // 125
-    {"Joseph Fourier"_cp, 303, 509, 28, 0, 0, 0, 0, 0, 14},  // 126
-    {"Augustin Louis Cauchy"_cp, 302, 508, 0, 0, 0, 0, 0, 0, 14},  // 127
-    {"Niels Henrik Abel"_cp, 109, 393, 0, 0, 0, 0, 0, 0, 14},  // 128
-    {"Évariste Galois"_cp, 281, 500, 0, 0, 0, 0, 0, 0, 14},  // 129
+    {"Adrien-Marie Legendre"_cp, 25, 195, 0, 0, 0, 0, 0, 0, 14},  // 125
+    {"Joseph Fourier"_cp, 296, 509, 28, 0, 0, 0, 0, 0, 14},  // 126
+    {"Augustin Louis Cauchy"_cp, 295, 508, 0, 0, 0, 0, 0, 0, 14},  // 127
+    {"Niels Henrik Abel"_cp, 100, 393, 0, 0, 0, 0, 0, 0, 14},  // 128
+    {"Évariste Galois"_cp, 273, 500, 0, 0, 0, 0, 0, 0, 14},  // 129
     {"Bernhard Riemann"_cp, 543, 881, 0, 0, 0, 0, 0, 0, 14},  // 130
-    {"Karl Weierstrass"_cp, 62, 313, 0, 0, 0, 0, 0, 0, 14},  // 131
-    {"Georg Cantor"_cp, 342, 602, 0, 33, 0, 0, 0, 0, 14},  // 132
+    {"Karl Weierstrass"_cp, 56, 313, 0, 0, 0, 0, 0, 0, 14},  // 131
+    {"Georg Cantor"_cp, 334, 602, 0, 33, 0, 0, 0, 0, 14},  // 132
     {"Henri Poincaré"_cp, 637, 1227, 0, 80, 0, 0, 0, 0, 14},  // 133
     {"David Hilbert"_cp, 550, 976, 0, 0, 0, 0, 0, 0, 14},  // 134
-    {"Emmy Noether"_cp, 176, 502, 0, 0, 0, 0, 0, 0, 14},  // 135
-    {"Zofia Kowalewska"_cp, 57, 268, 0, 0, 0, 0, 0, 0, 14},  // 136
-    {"Srinivasa Ramanujan"_cp, 421, 614, 0, 0, 0, 0, 0, 0, 14},  // 137
-    {"Kurt Gödel"_cp, 504, 827, 0, 160, 0, 0, 0, 0, 14},  // 138
+    {"Emmy Noether"_cp, 165, 502, 0, 0, 0, 0, 0, 0, 14},  // 135
+    {"Zofia Kowalewska"_cp, 51, 268, 0, 0, 0, 0, 0, 0, 14},  // 136
+    {"Srinivasa Ramanujan"_cp, 418, 614, 0, 0, 0, 0, 0, 0, 14},  // 137
+    {"Kurt Gödel"_cp, 504, 827, 0, 156, 0, 0, 0, 0, 14},  // 138
     {"Alan Turing"_cp, 823, 1339, 19, 0, 0, 0, 0, 0, 14},  // 139
     {"John von Neumann"_cp, 642, 1307, 0, 0, 0, 0, 0, 0, 14},  // 140
-    {"Norbert Wiener"_cp, 62, 311, 0, 23, 0, 0, 0, 0, 14},  // 141
-    {"Claude Shannon"_cp, 219, 557, 0, 0, 0, 0, 0, 0, 14},  // 142
-    {"Stefan Banach"_cp, 444, 706, 0, 0, 0, 0, 0, 0, 14},  // 143
-    {"Hugo Steinhaus"_cp, 16, 189, 0, 0, 0, 0, 0, 0, 14},  // 144
-    {"Wacław Sierpiński"_cp, 40, 267, 0, 0, 0, 0, 0, 0, 14},  // 145
-    {"Kazimierz Kuratowski"_cp, 9, 117, 0, 0, 0, 0, 0, 0, 14},  // 146
-    {"Stanisław Ulam"_cp, 45, 372, 0, 0, 0, 0, 0, 0, 14},  // 147
-    {"Alfred Tarski"_cp, 70, 383, 0, 98, 0, 0, 0, 0, 14},  // 148
-    {"Jan Łukasiewicz"_cp, 14, 86, 0, 127, 0, 0, 0, 0, 14},  // 149
-    {"Marian Rejewski"_cp, 115, 454, 17, 0, 0, 0, 0, 0, 14},  // 150
-    {"Jerzy Różycki"_cp, 5, 58, 0, 0, 0, 0, 0, 0, 14},  // 151
-    {"Henryk Zygalski"_cp, 4, 58, 0, 0, 0, 0, 0, 0, 14},  // 152
-    {"Andriej Kołmogorow"_cp, 122, 501, 0, 0, 0, 0, 0, 0, 14},  // 153
-    {"Nikołaj Łobaczewski"_cp, 114, 452, 0, 0, 0, 0, 0, 0, 14},  // 154
-    {"Pafnutij Czebyszew"_cp, 30, 263, 0, 0, 0, 0, 0, 0, 14},  // 155
-    {"Andriej Markow"_cp, 22, 219, 0, 0, 0, 0, 0, 0, 14},  // 156
-    {"George Boole"_cp, 168, 498, 0, 25, 0, 0, 0, 0, 14},  // 157
-    {"Augustus De Morgan"_cp, 12, 117, 0, 17, 0, 0, 0, 0, 14},  // 158
-    {"Charles Babbage"_cp, 441, 698, 0, 0, 0, 0, 0, 0, 14},  // 159
-    {"Ada Lovelace"_cp, 204, 322, 0, 0, 0, 0, 0, 0, 14},  // 160
-    {"Joseph Liouville"_cp, 3, 67, 0, 0, 0, 0, 0, 0, 14},  // 161
+    {"Norbert Wiener"_cp, 56, 311, 0, 23, 0, 0, 0, 0, 14},  // 141
+    {"Claude Shannon"_cp, 211, 557, 0, 0, 0, 0, 0, 0, 14},  // 142
+    {"Stefan Banach"_cp, 441, 706, 0, 0, 0, 0, 0, 0, 14},  // 143
+    {"Hugo Steinhaus"_cp, 15, 189, 0, 0, 0, 0, 0, 0, 14},  // 144
+    {"Wacław Sierpiński"_cp, 37, 267, 0, 0, 0, 0, 0, 0, 14},  // 145
+    {"Kazimierz Kuratowski"_cp, 8, 117, 0, 0, 0, 0, 0, 0, 14},  // 146
+    {"Stanisław Ulam"_cp, 41, 372, 0, 0, 0, 0, 0, 0, 14},  // 147
+    {"Alfred Tarski"_cp, 64, 383, 0, 97, 0, 0, 0, 0, 14},  // 148
+    {"Jan Łukasiewicz"_cp, 13, 87, 0, 124, 0, 0, 0, 0, 14},  // 149
+    {"Marian Rejewski"_cp, 107, 454, 17, 0, 0, 0, 0, 0, 14},  // 150
+    {"Jerzy Różycki"_cp, 4, 60, 0, 0, 0, 0, 0, 0, 14},  // 151
+    {"Henryk Zygalski"_cp, 4, 60, 0, 0, 0, 0, 0, 0, 14},  // 152
+    {"Andriej Kołmogorow"_cp, 113, 501, 0, 0, 0, 0, 0, 0, 14},  // 153
+    {"Nikołaj Łobaczewski"_cp, 106, 452, 0, 0, 0, 0, 0, 0, 14},  // 154
+    {"Pafnutij Czebyszew"_cp, 27, 263, 0, 0, 0, 0, 0, 0, 14},  // 155
+    {"Andriej Markow"_cp, 20, 219, 0, 0, 0, 0, 0, 0, 14},  // 156
+    {"George Boole"_cp, 158, 498, 0, 25, 0, 0, 0, 0, 14},  // 157
+    {"Augustus De Morgan"_cp, 11, 117, 0, 17, 0, 0, 0, 0, 14},  // 158
+    {"Charles Babbage"_cp, 439, 698, 0, 0, 0, 0, 0, 0, 14},  // 159
+    {"Ada Lovelace"_cp, 197, 322, 0, 0, 0, 0, 0, 0, 14},  // 160
+    {"Joseph Liouville"_cp, 3, 68, 0, 0, 0, 0, 0, 0, 14},  // 161
     {"Arthur Cayley"_cp, 7, 113, 0, 0, 0, 0, 0, 0, 14},  // 162
-    {"William Rowan Hamilton"_cp, 70, 381, 0, 0, 0, 0, 0, 0, 14},  // 163
-    {"James Joseph Sylvester"_cp, 5, 67, 0, 0, 0, 0, 0, 0, 14},  // 164
-    {"Felix Klein"_cp, 22, 218, 0, 0, 0, 0, 0, 0, 14},  // 165
-    {"Sophus Lie"_cp, 16, 188, 0, 0, 0, 0, 0, 0, 14},  // 166
-    {"Hermann Minkowski"_cp, 29, 230, 0, 0, 0, 0, 0, 0, 14},  // 167
-    {"Henri Lebesgue"_cp, 16, 187, 0, 0, 0, 0, 0, 0, 14},  // 168
-    {"Émile Borel"_cp, 9, 116, 16, 0, 0, 0, 0, 0, 14},  // 169
-    {"John Wallis"_cp, 15, 141, 0, 0, 0, 0, 0, 0, 14},  // 170
-    {"Isaac Barrow"_cp, 9, 102, 0, 0, 16, 0, 0, 0, 14},  // 171
-    {"Brook Taylor"_cp, 14, 118, 0, 0, 0, 0, 0, 0, 14},  // 172
-    {"Colin Maclaurin"_cp, 6, 68, 0, 0, 0, 0, 0, 0, 14},  // 173
-    {"Abraham de Moivre"_cp, 9, 102, 0, 0, 0, 0, 0, 0, 14},  // 174
-    {"Thomas Bayes"_cp, 27, 194, 0, 0, 18, 0, 0, 0, 14},  // 175
-    {"Gaspard Monge"_cp, 22, 191, 22, 0, 0, 0, 0, 0, 14},  // 176
-    {"Lazare Carnot"_cp, 49, 96, 162, 0, 0, 0, 0, 0, 14},  // 177
-    {"Jean le Rond d'Alembert"_cp, 165, 456, 0, 99, 0, 0, 0, 0, 14},  // 178
-    {"Nicolas de Condorcet"_cp, 49, 95, 65, 202, 0, 0, 0, 0, 14},  // 179
-    {"Girard Desargues"_cp, 3, 56, 0, 0, 0, 0, 0, 0, 14},  // 180
-    {"Bonaventura Cavalieri"_cp, 7, 80, 0, 0, 0, 0, 0, 0, 14},  // 181
-    {"Evangelista Torricelli"_cp, 108, 391, 0, 0, 0, 0, 0, 0, 14},  // 182
-    {"Ernst Zermelo"_cp, 7, 79, 0, 0, 0, 0, 0, 0, 14},  // 183
-    {"Bertrand Russell"_cp, 1007, 414, 29, 715, 0, 86, 0, 0, 14},  // 184
-    {"Alfred North Whitehead"_cp, 40, 92, 0, 293, 0, 0, 0, 0, 14},  // 185
-    {"Ludwig Wittgenstein"_cp, 563, 28, 0, 809, 0, 0, 0, 0, 14},  // 186
-    {"Gottlob Frege"_cp, 107, 197, 0, 391, 0, 0, 0, 0, 14},  // 187
-    {"Paul Erdős"_cp, 45, 370, 0, 0, 0, 0, 0, 0, 14},  // 188
-    {"John Nash"_cp, 107, 389, 0, 0, 0, 0, 0, 0, 14},  // 189
-    {"Benoit Mandelbrot"_cp, 42, 308, 0, 0, 0, 0, 0, 0, 14},  // 190
-    {"Alexander Grothendieck"_cp, 33, 351, 0, 0, 0, 0, 0, 0, 14},  // 191
+    {"William Rowan Hamilton"_cp, 64, 381, 0, 0, 0, 0, 0, 0, 14},  // 163
+    {"James Joseph Sylvester"_cp, 4, 68, 0, 0, 0, 0, 0, 0, 14},  // 164
+    {"Felix Klein"_cp, 20, 218, 0, 0, 0, 0, 0, 0, 14},  // 165
+    {"Sophus Lie"_cp, 15, 188, 0, 0, 0, 0, 0, 0, 14},  // 166
+    {"Hermann Minkowski"_cp, 27, 230, 0, 0, 0, 0, 0, 0, 14},  // 167
+    {"Henri Lebesgue"_cp, 14, 187, 0, 0, 0, 0, 0, 0, 14},  // 168
+    {"Émile Borel"_cp, 8, 116, 16, 0, 0, 0, 0, 0, 14},  // 169
+    {"John Wallis"_cp, 14, 141, 0, 0, 0, 0, 0, 0, 14},  // 170
+    {"Faustyna Kowalska"_cp, 48, 0, 0, 0, 306, 0, 0, 0, 14},  // 171
+    {"Brook Taylor"_cp, 13, 118, 0, 0, 0, 0, 0, 0, 14},  // 172
+    {"Colin Maclaurin"_cp, 6, 69, 0, 0, 0, 0, 0, 0, 14},  // 173
+    {"Abraham de Moivre"_cp, 8, 102, 0, 0, 0, 0, 0, 0, 14},  // 174
+    {"Thomas Bayes"_cp, 25, 194, 0, 0, 0, 0, 0, 0, 14},  // 175
+    {"Gaspard Monge"_cp, 20, 191, 22, 0, 0, 0, 0, 0, 14},  // 176
+    {"Lazare Carnot"_cp, 45, 96, 167, 0, 0, 0, 0, 0, 14},  // 177
+    {"Jean le Rond d'Alembert"_cp, 154, 456, 0, 98, 0, 0, 0, 0, 14},  // 178
+    {"Nicolas de Condorcet"_cp, 45, 96, 67, 197, 0, 0, 0, 0, 14},  // 179
+    {"Girard Desargues"_cp, 3, 59, 0, 0, 0, 0, 0, 0, 14},  // 180
+    {"Bonaventura Cavalieri"_cp, 6, 80, 0, 0, 0, 0, 0, 0, 14},  // 181
+    {"Evangelista Torricelli"_cp, 99, 391, 0, 0, 0, 0, 0, 0, 14},  // 182
+    {"Ernst Zermelo"_cp, 6, 80, 0, 0, 0, 0, 0, 0, 14},  // 183
+    {"Bertrand Russell"_cp, 1007, 414, 29, 715, 0, 74, 0, 0, 14},  // 184
+    {"Alfred North Whitehead"_cp, 36, 92, 0, 285, 0, 0, 0, 0, 14},  // 185
+    {"Ludwig Wittgenstein"_cp, 563, 30, 0, 809, 0, 0, 0, 0, 14},  // 186
+    {"Gottlob Frege"_cp, 99, 197, 0, 380, 0, 0, 0, 0, 14},  // 187
+    {"Paul Erdős"_cp, 41, 370, 0, 0, 0, 0, 0, 0, 14},  // 188
+    {"John Nash"_cp, 98, 389, 0, 0, 0, 0, 0, 0, 14},  // 189
+    {"Benoit Mandelbrot"_cp, 38, 308, 0, 0, 0, 0, 0, 0, 14},  // 190
+    {"Alexander Grothendieck"_cp, 30, 351, 0, 0, 0, 0, 0, 0, 14},  // 191
     {"Jacques Hadamard"_cp, 7, 101, 0, 0, 0, 0, 0, 0, 14},  // 192
-    {"Albert Einstein"_cp, 1986, 1977, 30, 66, 0, 0, 0, 0, 14},  // 193
+    {"Albert Einstein"_cp, 1986, 1977, 31, 66, 0, 0, 0, 0, 14},  // 193
     {"Michael Faraday"_cp, 1369, 1685, 0, 0, 0, 0, 0, 0, 14},  // 194
     {"James Clerk Maxwell"_cp, 1309, 1745, 0, 0, 0, 0, 0, 0, 14},  // 195
     {"Max Planck"_cp, 1176, 1551, 0, 0, 0, 0, 0, 0, 14},  // 196
@@ -209,1123 +209,1123 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Enrico Fermi"_cp, 817, 1323, 0, 0, 0, 0, 0, 0, 14},  // 202
     {"Richard Feynman"_cp, 629, 1014, 0, 0, 0, 16, 0, 0, 14},  // 203
     {"Wilhelm Conrad Röntgen"_cp, 939, 1373, 0, 0, 0, 0, 0, 0, 14},  // 204
-    {"Henri Becquerel"_cp, 340, 596, 0, 0, 0, 0, 0, 0, 14},  // 205
+    {"Henri Becquerel"_cp, 332, 596, 0, 0, 0, 0, 0, 0, 14},  // 205
     {"Piotr Curie"_cp, 686, 1027, 0, 0, 0, 0, 0, 0, 14},  // 206
     {"Alessandro Volta"_cp, 787, 1081, 0, 0, 0, 0, 0, 0, 14},  // 207
     {"André Marie Ampere"_cp, 540, 870, 0, 0, 0, 0, 0, 0, 14},  // 208
-    {"Georg Simon Ohm"_cp, 418, 608, 0, 0, 0, 0, 0, 0, 14},  // 209
-    {"Charles Augustin de Coulomb"_cp, 167, 495, 0, 0, 0, 0, 0, 0, 14},  // 210
-    {"Heinrich Hertz"_cp, 439, 690, 0, 0, 0, 0, 0, 0, 14},  // 211
-    {"Ludwig Boltzmann"_cp, 436, 683, 0, 34, 0, 0, 0, 0, 14},  // 212
-    {"Rudolf Clausius"_cp, 44, 369, 0, 0, 0, 0, 0, 0, 14},  // 213
+    {"Georg Simon Ohm"_cp, 416, 608, 0, 0, 0, 0, 0, 0, 14},  // 209
+    {"Charles Augustin de Coulomb"_cp, 157, 495, 0, 0, 0, 0, 0, 0, 14},  // 210
+    {"Heinrich Hertz"_cp, 436, 690, 0, 0, 0, 0, 0, 0, 14},  // 211
+    {"Ludwig Boltzmann"_cp, 434, 683, 0, 34, 0, 0, 0, 0, 14},  // 212
+    {"Rudolf Clausius"_cp, 41, 369, 0, 0, 0, 0, 0, 0, 14},  // 213
     {"William Thomson Kelvin"_cp, 547, 963, 0, 0, 0, 0, 0, 0, 14},  // 214
-    {"James Prescott Joule"_cp, 338, 591, 0, 0, 0, 0, 0, 0, 14},  // 215
-    {"Hermann von Helmholtz"_cp, 358, 646, 0, 19, 0, 0, 0, 0, 14},  // 216
-    {"Christian Doppler"_cp, 106, 387, 0, 0, 0, 0, 0, 0, 14},  // 217
+    {"James Prescott Joule"_cp, 330, 591, 0, 0, 0, 0, 0, 0, 14},  // 215
+    {"Hermann von Helmholtz"_cp, 350, 646, 0, 19, 0, 0, 0, 0, 14},  // 216
+    {"Christian Doppler"_cp, 97, 387, 0, 0, 0, 0, 0, 0, 14},  // 217
     {"Joseph John Thomson"_cp, 545, 951, 0, 0, 0, 0, 0, 0, 14},  // 218
-    {"Robert Millikan"_cp, 44, 367, 0, 0, 0, 0, 0, 0, 14},  // 219
-    {"Max Born"_cp, 130, 528, 0, 0, 0, 0, 0, 0, 14},  // 220
-    {"Wolfgang Pauli"_cp, 190, 544, 0, 0, 0, 0, 0, 0, 14},  // 221
-    {"Louis de Broglie"_cp, 218, 552, 0, 0, 0, 0, 0, 0, 14},  // 222
-    {"Arthur Compton"_cp, 18, 281, 0, 0, 0, 0, 0, 0, 14},  // 223
-    {"Lise Meitner"_cp, 82, 472, 0, 0, 0, 0, 0, 0, 14},  // 224
-    {"Otto Hahn"_cp, 216, 548, 0, 0, 0, 0, 0, 0, 14},  // 225
-    {"Robert Oppenheimer"_cp, 538, 859, 37, 0, 0, 0, 0, 0, 14},  // 226
-    {"Edward Teller"_cp, 31, 302, 24, 0, 0, 0, 0, 0, 14},  // 227
-    {"Andriej Sacharow"_cp, 300, 506, 112, 0, 0, 0, 0, 0, 14},  // 228
-    {"Lew Landau"_cp, 129, 525, 0, 0, 0, 0, 0, 0, 14},  // 229
-    {"Piotr Kapica"_cp, 23, 291, 0, 0, 0, 0, 0, 0, 14},  // 230
-    {"Igor Kurczatow"_cp, 31, 301, 24, 0, 0, 0, 0, 0, 14},  // 231
-    {"Stephen Hawking"_cp, 799, 1259, 0, 0, 0, 39, 0, 0, 14},  // 232
-    {"Subrahmanyan Chandrasekhar"_cp, 33, 422, 0, 0, 0, 0, 0, 0, 14},  // 233
+    {"Robert Millikan"_cp, 41, 367, 0, 0, 0, 0, 0, 0, 14},  // 219
+    {"Max Born"_cp, 120, 528, 0, 0, 0, 0, 0, 0, 14},  // 220
+    {"Wolfgang Pauli"_cp, 178, 544, 0, 0, 0, 0, 0, 0, 14},  // 221
+    {"Louis de Broglie"_cp, 210, 552, 0, 0, 0, 0, 0, 0, 14},  // 222
+    {"Arthur Compton"_cp, 17, 281, 0, 0, 0, 0, 0, 0, 14},  // 223
+    {"Lise Meitner"_cp, 75, 472, 0, 0, 0, 0, 0, 0, 14},  // 224
+    {"Otto Hahn"_cp, 209, 548, 0, 0, 0, 0, 0, 0, 14},  // 225
+    {"Robert Oppenheimer"_cp, 538, 859, 38, 0, 0, 0, 0, 0, 14},  // 226
+    {"Edward Teller"_cp, 28, 302, 24, 0, 0, 0, 0, 0, 14},  // 227
+    {"Andriej Sacharow"_cp, 293, 506, 115, 0, 0, 0, 0, 0, 14},  // 228
+    {"Lew Landau"_cp, 119, 525, 0, 0, 0, 0, 0, 0, 14},  // 229
+    {"Piotr Kapica"_cp, 21, 291, 0, 0, 0, 0, 0, 0, 14},  // 230
+    {"Igor Kurczatow"_cp, 28, 301, 24, 0, 0, 0, 0, 0, 14},  // 231
+    {"Stephen Hawking"_cp, 799, 1259, 0, 0, 0, 35, 0, 0, 14},  // 232
+    {"Subrahmanyan Chandrasekhar"_cp, 31, 422, 0, 0, 0, 0, 0, 0, 14},  // 233
     {"Edwin Hubble"_cp, 536, 848, 0, 0, 0, 0, 0, 0, 14},  // 234
-    {"Hans Christian Örsted"_cp, 114, 450, 0, 0, 0, 0, 0, 0, 14},  // 235
-    {"Thomas Young"_cp, 120, 488, 0, 0, 0, 0, 0, 0, 14},  // 236
-    {"Augustin Fresnel"_cp, 44, 365, 0, 0, 0, 0, 0, 0, 14},  // 237
-    {"Gustav Kirchhoff"_cp, 76, 443, 0, 0, 0, 0, 0, 0, 14},  // 238
-    {"Marian Smoluchowski"_cp, 33, 350, 0, 0, 0, 0, 0, 0, 14},  // 239
+    {"Hans Christian Örsted"_cp, 105, 450, 0, 0, 0, 0, 0, 0, 14},  // 235
+    {"Thomas Young"_cp, 111, 488, 0, 0, 0, 0, 0, 0, 14},  // 236
+    {"Augustin Fresnel"_cp, 41, 365, 0, 0, 0, 0, 0, 0, 14},  // 237
+    {"Gustav Kirchhoff"_cp, 69, 443, 0, 0, 0, 0, 0, 0, 14},  // 238
+    {"Marian Smoluchowski"_cp, 30, 350, 0, 0, 0, 0, 0, 0, 14},  // 239
     {"Leopold Infeld"_cp, 9, 137, 0, 0, 0, 0, 0, 0, 14},  // 240
-    {"Józef Rotblat"_cp, 29, 228, 73, 0, 0, 0, 0, 0, 14},  // 241
-    {"Wojciech Świętosławski"_cp, 2, 53, 0, 0, 0, 0, 0, 0, 14},  // 242
+    {"Józef Rotblat"_cp, 27, 228, 74, 0, 0, 0, 0, 0, 14},  // 241
+    {"Wojciech Świętosławski"_cp, 2, 55, 0, 0, 0, 0, 0, 0, 14},  // 242
     {"Zygmunt Wróblewski"_cp, 9, 137, 0, 0, 0, 0, 0, 0, 14},  // 243
     {"Karol Olszewski"_cp, 9, 136, 0, 0, 0, 0, 0, 0, 14},  // 244
-    {"Mieczysław Wolfke"_cp, 1, 43, 0, 0, 0, 0, 0, 0, 14},  // 245
-    {"Jan Czochralski"_cp, 33, 348, 0, 0, 0, 0, 0, 0, 14},  // 246
-    {"Ernst Mach"_cp, 69, 380, 0, 146, 0, 0, 0, 0, 14},  // 247
-    {"Pierre Gassendi"_cp, 8, 47, 0, 94, 16, 0, 0, 0, 14},  // 248
-    {"Daniel Gabriel Fahrenheit"_cp, 148, 317, 0, 0, 0, 0, 0, 22, 14},  // 249
-    {"Anders Celsius"_cp, 147, 316, 0, 0, 0, 0, 0, 0, 14},  // 250
-    {"René Réaumur"_cp, 9, 101, 0, 0, 0, 0, 0, 0, 14},  // 251
-    {"Gabriel Lippmann"_cp, 5, 77, 0, 0, 0, 0, 0, 0, 14},  // 252
-    {"Hideki Yukawa"_cp, 18, 257, 0, 0, 0, 0, 0, 0, 14},  // 253
-    {"Chandrasekhara Venkata Raman"_cp, 33, 346, 0, 0, 0, 0, 0, 0, 14},  // 254
-    {"Satyendra Nath Bose"_cp, 23, 289, 0, 0, 0, 0, 0, 0, 14},  // 255
+    {"Mieczysław Wolfke"_cp, 1, 45, 0, 0, 0, 0, 0, 0, 14},  // 245
+    {"Jan Czochralski"_cp, 30, 348, 0, 0, 0, 0, 0, 0, 14},  // 246
+    {"Ernst Mach"_cp, 63, 380, 0, 142, 0, 0, 0, 0, 14},  // 247
+    {"Anzelm z Canterbury"_cp, 69, 0, 0, 442, 187, 0, 0, 0, 14},  // 248
+    {"Daniel Gabriel Fahrenheit"_cp, 138, 317, 0, 0, 0, 0, 0, 22, 14},  // 249
+    {"Anders Celsius"_cp, 138, 316, 0, 0, 0, 0, 0, 0, 14},  // 250
+    {"René Réaumur"_cp, 8, 102, 0, 0, 0, 0, 0, 0, 14},  // 251
+    {"Gabriel Lippmann"_cp, 5, 78, 0, 0, 0, 0, 0, 0, 14},  // 252
+    {"Hideki Yukawa"_cp, 16, 257, 0, 0, 0, 0, 0, 0, 14},  // 253
+    {"Chandrasekhara Venkata Raman"_cp, 30, 346, 0, 0, 0, 0, 0, 0, 14},  // 254
+    {"Satyendra Nath Bose"_cp, 21, 289, 0, 0, 0, 0, 0, 0, 14},  // 255
     {"Homi Bhabha"_cp, 5, 112, 0, 0, 0, 0, 0, 0, 14},  // 256
-    {"Abdus Salam"_cp, 11, 222, 0, 0, 0, 0, 0, 0, 14},  // 257
-    {"Murray Gell-Mann"_cp, 34, 501, 0, 0, 0, 0, 0, 0, 14},  // 258
-    {"Steven Weinberg"_cp, 19, 420, 0, 0, 0, 0, 0, 0, 14},  // 259
-    {"Peter Higgs"_cp, 46, 430, 0, 0, 0, 0, 0, 0, 14},  // 260
-    {"Hans Bethe"_cp, 18, 418, 0, 0, 0, 0, 0, 0, 14},  // 261
-    {"Eugene Wigner"_cp, 13, 324, 0, 0, 0, 0, 0, 0, 14},  // 262
-    {"Leó Szilárd"_cp, 24, 335, 0, 0, 0, 0, 0, 0, 14},  // 263
-    {"Ettore Majorana"_cp, 6, 127, 0, 0, 0, 0, 0, 0, 14},  // 264
-    {"Amedeo Avogadro"_cp, 214, 531, 0, 0, 0, 0, 0, 0, 14},  // 265
-    {"John Bardeen"_cp, 18, 328, 0, 0, 0, 0, 0, 0, 14},  // 266
-    {"William Shockley"_cp, 24, 333, 0, 0, 0, 0, 0, 46, 14},  // 267
+    {"Abdus Salam"_cp, 10, 222, 0, 0, 0, 0, 0, 0, 14},  // 257
+    {"Murray Gell-Mann"_cp, 31, 501, 0, 0, 0, 0, 0, 0, 14},  // 258
+    {"Steven Weinberg"_cp, 17, 420, 0, 0, 0, 0, 0, 0, 14},  // 259
+    {"Peter Higgs"_cp, 42, 430, 0, 0, 0, 0, 0, 0, 14},  // 260
+    {"Hans Bethe"_cp, 17, 418, 0, 0, 0, 0, 0, 0, 14},  // 261
+    {"Eugene Wigner"_cp, 12, 324, 0, 0, 0, 0, 0, 0, 14},  // 262
+    {"Leó Szilárd"_cp, 22, 335, 0, 0, 0, 0, 0, 0, 14},  // 263
+    {"Ettore Majorana"_cp, 5, 127, 0, 0, 0, 0, 0, 0, 14},  // 264
+    {"Amedeo Avogadro"_cp, 206, 531, 0, 0, 0, 0, 0, 0, 14},  // 265
+    {"John Bardeen"_cp, 17, 328, 0, 0, 0, 0, 0, 0, 14},  // 266
+    {"William Shockley"_cp, 22, 333, 0, 0, 0, 0, 0, 46, 14},  // 267
     {"Walter Brattain"_cp, 4, 107, 0, 0, 0, 0, 0, 0, 14},  // 268
-    {"Heike Kamerlingh Onnes"_cp, 13, 244, 0, 0, 0, 0, 0, 0, 14},  // 269
-    {"Pieter Zeeman"_cp, 6, 127, 0, 0, 0, 0, 0, 0, 14},  // 270
-    {"Hendrik Lorentz"_cp, 128, 522, 0, 0, 0, 0, 0, 0, 14},  // 271
-    {"Johannes Diderik van der Waals"_cp, 13, 243, 0, 0, 0, 0, 0, 0, 14},  // 272
-    {"Jean Perrin"_cp, 8, 169, 0, 0, 0, 0, 0, 0, 14},  // 273
-    {"Paul Langevin"_cp, 6, 126, 0, 0, 0, 0, 0, 0, 14},  // 274
-    {"Irena Joliot-Curie"_cp, 33, 345, 0, 0, 0, 0, 0, 0, 14},  // 275
-    {"Fryderyk Joliot-Curie"_cp, 23, 288, 22, 0, 0, 0, 0, 0, 14},  // 276
-    {"Georges Lemaître"_cp, 46, 428, 0, 0, 38, 0, 0, 0, 14},  // 277
-    {"Fred Hoyle"_cp, 11, 206, 0, 0, 0, 0, 0, 0, 14},  // 278
-    {"Arthur Eddington"_cp, 32, 343, 0, 0, 0, 0, 0, 0, 14},  // 279
-    {"Karl Schwarzschild"_cp, 13, 242, 0, 0, 0, 0, 0, 0, 14},  // 280
-    {"George Gamow"_cp, 18, 280, 0, 0, 0, 20, 0, 0, 14},  // 281
-    {"Otto von Guericke"_cp, 30, 262, 44, 0, 0, 0, 0, 0, 14},  // 282
-    {"Denis Papin"_cp, 40, 265, 0, 0, 0, 0, 0, 0, 14},  // 283
-    {"Joseph Henry"_cp, 17, 255, 0, 0, 0, 0, 0, 0, 14},  // 284
-    {"Robert Bunsen"_cp, 31, 299, 0, 0, 0, 0, 0, 0, 14},  // 285
-    {"James Chadwick"_cp, 75, 441, 0, 0, 0, 0, 0, 0, 14},  // 286
+    {"Heike Kamerlingh Onnes"_cp, 12, 244, 0, 0, 0, 0, 0, 0, 14},  // 269
+    {"Pieter Zeeman"_cp, 5, 127, 0, 0, 0, 0, 0, 0, 14},  // 270
+    {"Hendrik Lorentz"_cp, 119, 522, 0, 0, 0, 0, 0, 0, 14},  // 271
+    {"Johannes Diderik van der Waals"_cp, 12, 243, 0, 0, 0, 0, 0, 0, 14},  // 272
+    {"Jean Perrin"_cp, 7, 169, 0, 0, 0, 0, 0, 0, 14},  // 273
+    {"Paul Langevin"_cp, 5, 126, 0, 0, 0, 0, 0, 0, 14},  // 274
+    {"Irena Joliot-Curie"_cp, 30, 345, 0, 0, 0, 0, 0, 0, 14},  // 275
+    {"Fryderyk Joliot-Curie"_cp, 21, 288, 22, 0, 0, 0, 0, 0, 14},  // 276
+    {"Georges Lemaître"_cp, 42, 428, 0, 0, 30, 0, 0, 0, 14},  // 277
+    {"Fred Hoyle"_cp, 9, 206, 0, 0, 0, 0, 0, 0, 14},  // 278
+    {"Arthur Eddington"_cp, 30, 343, 0, 0, 0, 0, 0, 0, 14},  // 279
+    {"Karl Schwarzschild"_cp, 12, 242, 0, 0, 0, 0, 0, 0, 14},  // 280
+    {"George Gamow"_cp, 16, 280, 0, 0, 0, 19, 0, 0, 14},  // 281
+    {"Otto von Guericke"_cp, 27, 262, 45, 0, 0, 0, 0, 0, 14},  // 282
+    {"Denis Papin"_cp, 37, 265, 0, 0, 0, 0, 0, 0, 14},  // 283
+    {"Joseph Henry"_cp, 16, 255, 0, 0, 0, 0, 0, 0, 14},  // 284
+    {"Robert Bunsen"_cp, 28, 299, 0, 0, 0, 0, 0, 0, 14},  // 285
+    {"James Chadwick"_cp, 68, 441, 0, 0, 0, 0, 0, 0, 14},  // 286
     {"John Cockcroft"_cp, 5, 111, 0, 0, 0, 0, 0, 0, 14},  // 287
-    {"Ernest Walton"_cp, 2, 66, 0, 0, 0, 0, 0, 0, 14},  // 288
-    {"Patrick Blackett"_cp, 3, 71, 0, 0, 0, 0, 0, 0, 14},  // 289
-    {"Carl David Anderson"_cp, 6, 125, 0, 0, 0, 0, 0, 0, 14},  // 290
-    {"Paul Ehrenfest"_cp, 3, 71, 0, 0, 0, 0, 0, 0, 14},  // 291
-    {"Arnold Sommerfeld"_cp, 10, 205, 0, 0, 0, 0, 0, 0, 14},  // 292
-    {"Max von Laue"_cp, 10, 204, 0, 0, 0, 0, 0, 0, 14},  // 293
-    {"Wilhelm Wien"_cp, 4, 99, 0, 0, 0, 0, 0, 0, 14},  // 294
-    {"Joseph von Fraunhofer"_cp, 31, 298, 0, 0, 0, 0, 0, 20, 14},  // 295
+    {"Krzysztof Kieślowski"_cp, 43, 0, 0, 0, 0, 229, 0, 0, 14},  // 288
+    {"Akira Kurosawa"_cp, 190, 0, 0, 0, 0, 603, 0, 0, 14},  // 289
+    {"Carl David Anderson"_cp, 5, 125, 0, 0, 0, 0, 0, 0, 14},  // 290
+    {"Federico Fellini"_cp, 127, 0, 0, 0, 0, 472, 0, 0, 14},  // 291
+    {"Arnold Sommerfeld"_cp, 9, 205, 0, 0, 0, 0, 0, 0, 14},  // 292
+    {"Max von Laue"_cp, 9, 204, 0, 0, 0, 0, 0, 0, 14},  // 293
+    {"Wilhelm Wien"_cp, 3, 100, 0, 0, 0, 0, 0, 0, 14},  // 294
+    {"Joseph von Fraunhofer"_cp, 28, 298, 0, 0, 0, 0, 0, 20, 14},  // 295
     {"William Herschel"_cp, 502, 723, 0, 0, 0, 0, 0, 0, 14},  // 296
-    {"Caroline Herschel"_cp, 9, 115, 0, 0, 0, 0, 0, 0, 14},  // 297
-    {"Giovanni Domenico Cassini"_cp, 30, 260, 0, 0, 0, 0, 0, 0, 14},  // 298
-    {"Ole Römer"_cp, 16, 217, 0, 0, 0, 0, 0, 0, 14},  // 299
-    {"Jan Heweliusz"_cp, 298, 505, 18, 0, 0, 22, 0, 35, 14},  // 300
-    {"Charles Messier"_cp, 12, 139, 0, 0, 0, 0, 0, 0, 14},  // 301
-    {"Urbain Le Verrier"_cp, 22, 258, 0, 0, 0, 0, 0, 0, 14},  // 302
-    {"Jacek Malczewski"_cp, 24, 0, 0, 0, 0, 210, 0, 0, 14},  // 303
-    {"Clyde Tombaugh"_cp, 16, 216, 0, 0, 0, 0, 0, 0, 14},  // 304
-    {"Percival Lowell"_cp, 7, 79, 0, 0, 0, 0, 0, 18, 14},  // 305
-    {"Giovanni Schiaparelli"_cp, 12, 139, 0, 0, 0, 0, 0, 0, 14},  // 306
+    {"Caroline Herschel"_cp, 8, 115, 0, 0, 0, 0, 0, 0, 14},  // 297
+    {"Giovanni Domenico Cassini"_cp, 27, 260, 0, 0, 0, 0, 0, 0, 14},  // 298
+    {"Ole Römer"_cp, 15, 217, 0, 0, 0, 0, 0, 0, 14},  // 299
+    {"Jan Heweliusz"_cp, 291, 505, 18, 0, 0, 21, 0, 35, 14},  // 300
+    {"Charles Messier"_cp, 11, 139, 0, 0, 0, 0, 0, 0, 14},  // 301
+    {"Urbain Le Verrier"_cp, 20, 258, 0, 0, 0, 0, 0, 0, 14},  // 302
+    {"Jacek Malczewski"_cp, 22, 0, 0, 0, 0, 179, 0, 0, 14},  // 303
+    {"Clyde Tombaugh"_cp, 15, 216, 0, 0, 0, 0, 0, 0, 14},  // 304
+    {"Percival Lowell"_cp, 6, 79, 0, 0, 0, 0, 0, 18, 14},  // 305
+    {"Giovanni Schiaparelli"_cp, 11, 139, 0, 0, 0, 0, 0, 0, 14},  // 306
     {"Henrietta Swan Leavitt"_cp, 7, 132, 0, 0, 0, 0, 0, 0, 14},  // 307
-    {"Maria Konopnicka"_cp, 46, 0, 0, 0, 0, 229, 0, 0, 14},  // 308
+    {"Maria Konopnicka"_cp, 42, 0, 0, 0, 0, 196, 0, 0, 14},  // 308
     {"Harlow Shapley"_cp, 4, 107, 0, 0, 0, 0, 0, 0, 14},  // 309
-    {"Carl Sagan"_cp, 296, 504, 0, 0, 0, 73, 0, 0, 14},  // 310
-    {"Friedrich Bessel"_cp, 16, 214, 0, 0, 0, 0, 0, 0, 14},  // 311
-    {"Witold Gombrowicz"_cp, 47, 0, 0, 0, 0, 265, 0, 0, 14},  // 312
-    {"Giordano Bruno"_cp, 485, 51, 0, 424, 46, 0, 0, 0, 14},  // 313
-    {"Tadeusz Banachiewicz"_cp, 3, 66, 0, 0, 0, 0, 0, 0, 14},  // 314
-    {"Bohdan Paczyński"_cp, 6, 125, 0, 0, 0, 0, 0, 0, 14},  // 315
-    {"Aleksander Wolszczan"_cp, 11, 221, 0, 0, 0, 0, 0, 0, 14},  // 316
-    {"Jan Brożek"_cp, 2, 52, 0, 0, 0, 0, 0, 0, 14},  // 317
-    {"Wojciech z Brudzewa"_cp, 2, 52, 0, 0, 0, 0, 0, 0, 14},  // 318
+    {"Carl Sagan"_cp, 289, 504, 0, 0, 0, 64, 0, 0, 14},  // 310
+    {"Friedrich Bessel"_cp, 15, 214, 0, 0, 0, 0, 0, 0, 14},  // 311
+    {"Witold Gombrowicz"_cp, 43, 0, 0, 0, 0, 226, 0, 0, 14},  // 312
+    {"Giordano Bruno"_cp, 485, 54, 0, 413, 37, 0, 0, 0, 14},  // 313
+    {"Tadeusz Banachiewicz"_cp, 2, 67, 0, 0, 0, 0, 0, 0, 14},  // 314
+    {"Bohdan Paczyński"_cp, 5, 125, 0, 0, 0, 0, 0, 0, 14},  // 315
+    {"Aleksander Wolszczan"_cp, 10, 221, 0, 0, 0, 0, 0, 0, 14},  // 316
+    {"Jan Brożek"_cp, 2, 55, 0, 0, 0, 0, 0, 0, 14},  // 317
+    {"Wojciech z Brudzewa"_cp, 2, 55, 0, 0, 0, 0, 0, 0, 14},  // 318
     {"Jan Śniadecki"_cp, 9, 135, 0, 27, 0, 0, 0, 0, 14},  // 319
     {"Jędrzej Śniadecki"_cp, 7, 113, 0, 0, 0, 0, 0, 0, 14},  // 320
-    {"Kazimierz Siemienowicz"_cp, 21, 190, 63, 0, 0, 0, 0, 0, 14},  // 321
-    {"Stanisław Staszic"_cp, 236, 64, 90, 154, 62, 0, 0, 92, 14},  // 322
-    {"Hugo Kołłątaj"_cp, 48, 32, 106, 144, 40, 0, 0, 0, 14},  // 323
-    {"Ignacy Domeyko"_cp, 27, 193, 0, 0, 0, 0, 62, 0, 14},  // 324
-    {"Paweł Edmund Strzelecki"_cp, 38, 63, 0, 0, 0, 0, 201, 0, 14},  // 325
-    {"Jan Czerski"_cp, 9, 60, 0, 0, 0, 0, 116, 0, 14},  // 326
-    {"Aleksander Czekanowski"_cp, 7, 59, 0, 0, 0, 0, 104, 0, 14},  // 327
-    {"Benedykt Dybowski"_cp, 9, 84, 0, 0, 0, 0, 72, 0, 14},  // 328
-    {"Michał Sędziwój"_cp, 9, 83, 0, 0, 0, 0, 0, 0, 14},  // 329
-    {"Antoine Lavoisier"_cp, 1203, 1645, 29, 0, 0, 0, 0, 59, 14},  // 330
+    {"Kazimierz Siemienowicz"_cp, 20, 190, 65, 0, 0, 0, 0, 0, 14},  // 321
+    {"Stanisław Staszic"_cp, 229, 66, 93, 150, 48, 0, 0, 92, 14},  // 322
+    {"Hugo Kołłątaj"_cp, 44, 34, 108, 140, 32, 0, 0, 0, 14},  // 323
+    {"Ignacy Domeyko"_cp, 25, 193, 0, 0, 0, 0, 62, 0, 14},  // 324
+    {"Paweł Edmund Strzelecki"_cp, 35, 65, 0, 0, 0, 0, 186, 0, 14},  // 325
+    {"Jan Czerski"_cp, 8, 62, 0, 0, 0, 0, 108, 0, 14},  // 326
+    {"Aleksander Czekanowski"_cp, 6, 61, 0, 0, 0, 0, 97, 0, 14},  // 327
+    {"Benedykt Dybowski"_cp, 8, 84, 0, 0, 0, 0, 70, 0, 14},  // 328
+    {"Michał Sędziwój"_cp, 8, 84, 0, 0, 0, 0, 0, 0, 14},  // 329
+    {"Antoine Lavoisier"_cp, 1203, 1645, 30, 0, 0, 0, 0, 59, 14},  // 330
     {"John Dalton"_cp, 503, 817, 0, 0, 0, 0, 0, 0, 14},  // 331
-    {"Joseph Priestley"_cp, 309, 541, 0, 33, 60, 0, 0, 0, 14},  // 332
-    {"Henry Cavendish"_cp, 336, 585, 0, 0, 0, 0, 0, 0, 14},  // 333
-    {"Carl Wilhelm Scheele"_cp, 75, 439, 0, 0, 0, 0, 0, 0, 14},  // 334
-    {"Jöns Jacob Berzelius"_cp, 119, 486, 0, 0, 0, 0, 0, 0, 14},  // 335
-    {"Humphry Davy"_cp, 334, 580, 0, 0, 0, 0, 0, 0, 14},  // 336
-    {"Joseph Louis Gay-Lussac"_cp, 74, 437, 0, 0, 0, 0, 0, 0, 14},  // 337
-    {"Friedrich Wöhler"_cp, 44, 363, 0, 0, 0, 0, 0, 0, 14},  // 338
-    {"Justus von Liebig"_cp, 119, 483, 0, 0, 0, 0, 0, 34, 14},  // 339
-    {"August Kekulé"_cp, 44, 362, 0, 0, 0, 0, 0, 0, 14},  // 340
-    {"Marcellin Berthelot"_cp, 12, 180, 22, 0, 0, 0, 0, 0, 14},  // 341
-    {"Svante Arrhenius"_cp, 44, 360, 0, 0, 0, 0, 0, 0, 14},  // 342
-    {"Jacobus Henricus van 't Hoff"_cp, 23, 287, 0, 0, 0, 0, 0, 0, 14},  // 343
-    {"Wilhelm Ostwald"_cp, 23, 285, 0, 22, 0, 0, 0, 0, 14},  // 344
-    {"Fritz Haber"_cp, 199, 787, 27, 0, 0, 0, 0, 0, 14},  // 345
-    {"Carl Bosch"_cp, 22, 225, 0, 0, 0, 0, 0, 126, 14},  // 346
-    {"Linus Pauling"_cp, 378, 797, 58, 0, 0, 0, 0, 0, 14},  // 347
-    {"Ernest Solvay"_cp, 15, 49, 0, 0, 0, 0, 0, 501, 14},  // 348
-    {"Emil Fischer"_cp, 17, 254, 0, 0, 0, 0, 0, 0, 14},  // 349
-    {"Dorothy Hodgkin"_cp, 13, 277, 0, 0, 0, 0, 0, 0, 14},  // 350
-    {"Glenn Seaborg"_cp, 13, 241, 0, 0, 0, 0, 0, 0, 14},  // 351
-    {"William Ramsay"_cp, 23, 284, 0, 0, 0, 0, 0, 0, 14},  // 352
-    {"Frederick Soddy"_cp, 8, 168, 0, 0, 0, 0, 0, 0, 14},  // 353
+    {"Joseph Priestley"_cp, 302, 541, 0, 33, 46, 0, 0, 0, 14},  // 332
+    {"Henry Cavendish"_cp, 328, 585, 0, 0, 0, 0, 0, 0, 14},  // 333
+    {"Carl Wilhelm Scheele"_cp, 68, 439, 0, 0, 0, 0, 0, 0, 14},  // 334
+    {"Jöns Jacob Berzelius"_cp, 110, 486, 0, 0, 0, 0, 0, 0, 14},  // 335
+    {"Humphry Davy"_cp, 326, 580, 0, 0, 0, 0, 0, 0, 14},  // 336
+    {"Joseph Louis Gay-Lussac"_cp, 67, 437, 0, 0, 0, 0, 0, 0, 14},  // 337
+    {"Friedrich Wöhler"_cp, 40, 363, 0, 0, 0, 0, 0, 0, 14},  // 338
+    {"Justus von Liebig"_cp, 110, 483, 0, 0, 0, 0, 0, 34, 14},  // 339
+    {"August Kekulé"_cp, 40, 362, 0, 0, 0, 0, 0, 0, 14},  // 340
+    {"Marcellin Berthelot"_cp, 11, 180, 22, 0, 0, 0, 0, 0, 14},  // 341
+    {"Svante Arrhenius"_cp, 40, 360, 0, 0, 0, 0, 0, 0, 14},  // 342
+    {"Jacobus Henricus van 't Hoff"_cp, 21, 287, 0, 0, 0, 0, 0, 0, 14},  // 343
+    {"Wilhelm Ostwald"_cp, 21, 285, 0, 22, 0, 0, 0, 0, 14},  // 344
+    {"Fritz Haber"_cp, 192, 787, 27, 0, 0, 0, 0, 0, 14},  // 345
+    {"Carl Bosch"_cp, 20, 225, 0, 0, 0, 0, 0, 126, 14},  // 346
+    {"Linus Pauling"_cp, 369, 797, 59, 0, 0, 0, 0, 0, 14},  // 347
+    {"Ernest Solvay"_cp, 14, 51, 0, 0, 0, 0, 0, 501, 14},  // 348
+    {"Emil Fischer"_cp, 16, 254, 0, 0, 0, 0, 0, 0, 14},  // 349
+    {"Dorothy Hodgkin"_cp, 12, 277, 0, 0, 0, 0, 0, 0, 14},  // 350
+    {"Glenn Seaborg"_cp, 12, 241, 0, 0, 0, 0, 0, 0, 14},  // 351
+    {"William Ramsay"_cp, 21, 284, 0, 0, 0, 0, 0, 0, 14},  // 352
+    {"Frederick Soddy"_cp, 7, 168, 0, 0, 0, 0, 0, 0, 14},  // 353
     {"Stanislao Cannizzaro"_cp, 7, 131, 0, 0, 0, 0, 0, 0, 14},  // 354
     {"Aleksandr Butlerow"_cp, 7, 130, 0, 0, 0, 0, 0, 0, 14},  // 355
-    {"Paracelsus"_cp, 249, 236, 0, 78, 26, 22, 0, 0, 14},  // 356
+    {"Paracelsus"_cp, 242, 236, 0, 78, 21, 0, 0, 0, 14},  // 356
     {"Andreas Vesalius"_cp, 502, 715, 0, 0, 0, 0, 0, 0, 14},  // 357
     {"William Harvey"_cp, 534, 838, 0, 0, 0, 0, 0, 0, 14},  // 358
-    {"Ambroise Paré"_cp, 42, 307, 0, 0, 0, 0, 0, 0, 14},  // 359
+    {"Ambroise Paré"_cp, 38, 307, 0, 0, 0, 0, 0, 0, 14},  // 359
     {"Edward Jenner"_cp, 622, 988, 0, 0, 0, 0, 0, 0, 14},  // 360
-    {"Ignaz Semmelweis"_cp, 307, 537, 0, 0, 0, 0, 0, 0, 14},  // 361
-    {"Joseph Lister"_cp, 332, 575, 0, 0, 0, 0, 0, 0, 14},  // 362
+    {"Ignaz Semmelweis"_cp, 300, 537, 0, 0, 0, 0, 0, 0, 14},  // 361
+    {"Joseph Lister"_cp, 324, 575, 0, 0, 0, 0, 0, 0, 14},  // 362
     {"Robert Koch"_cp, 633, 1212, 0, 0, 0, 0, 0, 0, 14},  // 363
-    {"Paul Ehrlich"_cp, 127, 519, 0, 0, 0, 0, 0, 0, 14},  // 364
+    {"Paul Ehrlich"_cp, 118, 519, 0, 0, 0, 0, 0, 0, 14},  // 364
     {"Alexander Fleming"_cp, 931, 1356, 0, 0, 0, 0, 0, 0, 14},  // 365
-    {"Howard Florey"_cp, 10, 203, 0, 0, 0, 0, 0, 0, 14},  // 366
+    {"Howard Florey"_cp, 9, 203, 0, 0, 0, 0, 0, 0, 14},  // 366
     {"Ernst Chain"_cp, 4, 106, 0, 0, 0, 0, 0, 0, 14},  // 367
-    {"Jonas Salk"_cp, 330, 570, 0, 0, 0, 0, 0, 0, 14},  // 368
-    {"Albert Sabin"_cp, 32, 341, 0, 0, 0, 0, 0, 0, 14},  // 369
-    {"Hilary Koprowski"_cp, 10, 202, 0, 0, 0, 0, 0, 0, 14},  // 370
-    {"Rudolf Virchow"_cp, 118, 481, 57, 0, 0, 0, 0, 0, 14},  // 371
-    {"Claude Bernard"_cp, 32, 340, 0, 17, 0, 0, 0, 0, 14},  // 372
-    {"Iwan Pawłow"_cp, 434, 675, 0, 0, 0, 0, 0, 0, 14},  // 373
-    {"Santiago Ramón y Cajal"_cp, 127, 517, 0, 0, 0, 0, 0, 0, 14},  // 374
-    {"Camillo Golgi"_cp, 17, 253, 0, 0, 0, 0, 0, 0, 14},  // 375
-    {"Emil von Behring"_cp, 17, 252, 0, 0, 0, 0, 0, 0, 14},  // 376
-    {"Ronald Ross"_cp, 10, 177, 0, 0, 0, 15, 0, 0, 14},  // 377
-    {"Charles Nicolle"_cp, 2, 65, 0, 0, 0, 0, 0, 0, 14},  // 378
-    {"Frederick Banting"_cp, 117, 479, 0, 0, 0, 0, 0, 0, 14},  // 379
-    {"Christiaan Barnard"_cp, 69, 378, 0, 0, 0, 0, 0, 0, 14},  // 380
-    {"Wilhelm Wundt"_cp, 16, 186, 0, 71, 0, 0, 0, 0, 14},  // 381
-    {"William James"_cp, 69, 95, 0, 385, 0, 0, 0, 0, 14},  // 382
-    {"Carl Gustav Jung"_cp, 406, 239, 0, 418, 0, 0, 0, 0, 14},  // 383
-    {"Alfred Adler"_cp, 14, 118, 0, 71, 0, 0, 0, 0, 14},  // 384
-    {"Jean Piaget"_cp, 40, 231, 0, 97, 0, 0, 0, 0, 14},  // 385
-    {"Burrhus Frederic Skinner"_cp, 16, 186, 0, 52, 0, 0, 0, 0, 14},  // 386
-    {"Hermann Rorschach"_cp, 3, 56, 0, 0, 0, 0, 0, 0, 14},  // 387
-    {"Karl Landsteiner"_cp, 74, 435, 0, 0, 0, 0, 0, 0, 14},  // 388
-    {"Ludwik Hirszfeld"_cp, 17, 250, 0, 0, 0, 0, 0, 0, 14},  // 389
-    {"Rudolf Weigl"_cp, 30, 297, 0, 0, 0, 0, 0, 0, 14},  // 390
-    {"Tytus Chałubiński"_cp, 3, 66, 0, 0, 0, 0, 15, 0, 14},  // 391
+    {"Jonas Salk"_cp, 322, 570, 0, 0, 0, 0, 0, 0, 14},  // 368
+    {"Albert Sabin"_cp, 30, 341, 0, 0, 0, 0, 0, 0, 14},  // 369
+    {"Hilary Koprowski"_cp, 9, 202, 0, 0, 0, 0, 0, 0, 14},  // 370
+    {"Rudolf Virchow"_cp, 109, 481, 58, 0, 0, 0, 0, 0, 14},  // 371
+    {"Claude Bernard"_cp, 30, 340, 0, 17, 0, 0, 0, 0, 14},  // 372
+    {"Iwan Pawłow"_cp, 431, 675, 0, 0, 0, 0, 0, 0, 14},  // 373
+    {"Santiago Ramón y Cajal"_cp, 117, 517, 0, 0, 0, 0, 0, 0, 14},  // 374
+    {"Camillo Golgi"_cp, 16, 253, 0, 0, 0, 0, 0, 0, 14},  // 375
+    {"Emil von Behring"_cp, 16, 252, 0, 0, 0, 0, 0, 0, 14},  // 376
+    {"Ronald Ross"_cp, 9, 177, 0, 0, 0, 15, 0, 0, 14},  // 377
+    {"Witold Lutosławski"_cp, 44, 0, 0, 0, 0, 324, 0, 0, 14},  // 378
+    {"Frederick Banting"_cp, 109, 479, 0, 0, 0, 0, 0, 0, 14},  // 379
+    {"Christiaan Barnard"_cp, 63, 378, 0, 0, 0, 0, 0, 0, 14},  // 380
+    {"Wilhelm Wundt"_cp, 14, 186, 0, 71, 0, 0, 0, 0, 14},  // 381
+    {"William James"_cp, 62, 95, 0, 375, 0, 0, 0, 0, 14},  // 382
+    {"Carl Gustav Jung"_cp, 404, 239, 0, 407, 0, 0, 0, 0, 14},  // 383
+    {"Alfred Adler"_cp, 13, 118, 0, 71, 0, 0, 0, 0, 14},  // 384
+    {"Jean Piaget"_cp, 36, 231, 0, 95, 0, 0, 0, 0, 14},  // 385
+    {"Burrhus Frederic Skinner"_cp, 14, 186, 0, 53, 0, 0, 0, 0, 14},  // 386
+    {"Hermann Rorschach"_cp, 3, 59, 0, 0, 0, 0, 0, 0, 14},  // 387
+    {"Karl Landsteiner"_cp, 67, 435, 0, 0, 0, 0, 0, 0, 14},  // 388
+    {"Ludwik Hirszfeld"_cp, 16, 250, 0, 0, 0, 0, 0, 0, 14},  // 389
+    {"Rudolf Weigl"_cp, 28, 297, 0, 0, 0, 0, 0, 0, 14},  // 390
+    {"Tytus Chałubiński"_cp, 3, 68, 0, 0, 0, 0, 15, 0, 14},  // 391
     {"Jan Mikulicz-Radecki"_cp, 12, 209, 0, 0, 0, 0, 0, 0, 14},  // 392
     {"Ludwik Rydygier"_cp, 5, 111, 0, 0, 0, 0, 0, 0, 14},  // 393
-    {"Józef Babiński"_cp, 10, 176, 0, 0, 0, 0, 0, 0, 14},  // 394
+    {"Józef Babiński"_cp, 9, 176, 0, 0, 0, 0, 0, 0, 14},  // 394
     {"Napoleon Cybulski"_cp, 5, 110, 0, 0, 0, 0, 0, 0, 14},  // 395
-    {"Kazimierz Funk"_cp, 32, 338, 0, 0, 0, 0, 0, 0, 14},  // 396
+    {"Kazimierz Funk"_cp, 29, 338, 0, 0, 0, 0, 0, 0, 14},  // 396
     {"Tadeusz Reichstein"_cp, 5, 109, 0, 0, 0, 0, 0, 0, 14},  // 397
-    {"Zbigniew Religa"_cp, 10, 175, 33, 0, 0, 0, 0, 0, 14},  // 398
-    {"Marceli Nencki"_cp, 4, 74, 0, 0, 0, 0, 0, 0, 14},  // 399
-    {"Wilhelm Weber"_cp, 16, 213, 0, 0, 0, 0, 0, 0, 14},  // 400
-    {"Francis Crick"_cp, 455, 807, 0, 0, 0, 0, 0, 0, 14},  // 401
-    {"James Watson"_cp, 397, 653, 0, 0, 0, 0, 0, 0, 14},  // 402
-    {"Rosalind Franklin"_cp, 43, 358, 0, 0, 0, 0, 0, 0, 14},  // 403
-    {"Thomas Hunt Morgan"_cp, 24, 331, 0, 0, 0, 0, 0, 0, 14},  // 404
+    {"Zbigniew Religa"_cp, 9, 175, 33, 0, 0, 0, 0, 0, 14},  // 398
+    {"Marceli Nencki"_cp, 3, 74, 0, 0, 0, 0, 0, 0, 14},  // 399
+    {"Wilhelm Weber"_cp, 15, 213, 0, 0, 0, 0, 0, 0, 14},  // 400
+    {"Francis Crick"_cp, 452, 807, 0, 0, 0, 0, 0, 0, 14},  // 401
+    {"James Watson"_cp, 394, 653, 0, 0, 0, 0, 0, 0, 14},  // 402
+    {"Rosalind Franklin"_cp, 40, 358, 0, 0, 0, 0, 0, 0, 14},  // 403
+    {"Thomas Hunt Morgan"_cp, 22, 331, 0, 0, 0, 0, 0, 0, 14},  // 404
     {"Hugo de Vries"_cp, 5, 109, 0, 0, 0, 0, 0, 0, 14},  // 405
-    {"Jean-Baptiste Lamarck"_cp, 166, 493, 0, 0, 0, 0, 0, 0, 14},  // 406
-    {"Georges Cuvier"_cp, 117, 476, 26, 0, 0, 0, 0, 0, 14},  // 407
-    {"Alfred Russel Wallace"_cp, 113, 447, 0, 0, 0, 0, 75, 0, 14},  // 408
-    {"Thomas Henry Huxley"_cp, 42, 305, 0, 43, 0, 0, 0, 0, 14},  // 409
-    {"Gilbert White"_cp, 1, 42, 0, 0, 15, 17, 0, 0, 14},  // 410
-    {"Ernst Haeckel"_cp, 22, 224, 0, 22, 0, 26, 0, 0, 14},  // 411
-    {"Louis Agassiz"_cp, 12, 179, 0, 0, 0, 0, 0, 0, 14},  // 412
+    {"Jean-Baptiste Lamarck"_cp, 156, 493, 0, 0, 0, 0, 0, 0, 14},  // 406
+    {"Georges Cuvier"_cp, 108, 476, 26, 0, 0, 0, 0, 0, 14},  // 407
+    {"Alfred Russel Wallace"_cp, 105, 447, 0, 0, 0, 0, 72, 0, 14},  // 408
+    {"Thomas Henry Huxley"_cp, 38, 305, 0, 43, 0, 0, 0, 0, 14},  // 409
+    {"Piotr Skarga"_cp, 48, 20, 0, 0, 297, 87, 0, 0, 14},  // 410
+    {"Ernst Haeckel"_cp, 20, 224, 0, 22, 0, 24, 0, 0, 14},  // 411
+    {"Louis Agassiz"_cp, 11, 179, 0, 0, 0, 0, 0, 0, 14},  // 412
     {"Conrad Gesner"_cp, 5, 100, 0, 0, 0, 0, 0, 0, 14},  // 413
-    {"Georges-Louis Leclerc de Buffon"_cp, 68, 376, 0, 0, 0, 0, 0, 0, 14},  // 414
-    {"Jean-Henri Fabre"_cp, 12, 138, 0, 0, 0, 0, 0, 0, 14},  // 415
-    {"Konrad Lorenz"_cp, 46, 426, 0, 23, 0, 0, 0, 0, 14},  // 416
-    {"Nikolaas Tinbergen"_cp, 6, 124, 0, 0, 0, 0, 0, 0, 14},  // 417
-    {"Karl von Frisch"_cp, 8, 168, 0, 0, 0, 0, 0, 0, 14},  // 418
-    {"Jane Goodall"_cp, 30, 295, 0, 0, 0, 0, 0, 0, 14},  // 419
-    {"Rachel Carson"_cp, 27, 192, 0, 0, 0, 53, 0, 0, 14},  // 420
+    {"Georges-Louis Leclerc de Buffon"_cp, 62, 376, 0, 0, 0, 0, 0, 0, 14},  // 414
+    {"Jean-Henri Fabre"_cp, 11, 138, 0, 0, 0, 0, 0, 0, 14},  // 415
+    {"Konrad Lorenz"_cp, 42, 426, 0, 23, 0, 0, 0, 0, 14},  // 416
+    {"Nikolaas Tinbergen"_cp, 5, 124, 0, 0, 0, 0, 0, 0, 14},  // 417
+    {"Karl von Frisch"_cp, 7, 168, 0, 0, 0, 0, 0, 0, 14},  // 418
+    {"Jane Goodall"_cp, 28, 295, 0, 0, 0, 0, 0, 0, 14},  // 419
+    {"Rachel Carson"_cp, 25, 192, 0, 0, 0, 47, 0, 0, 14},  // 420
     {"Alexander von Humboldt"_cp, 875, 1095, 19, 25, 0, 0, 949, 0, 14},  // 421
     {"Matthias Schleiden"_cp, 7, 130, 0, 0, 0, 0, 0, 0, 14},  // 422
-    {"Theodor Schwann"_cp, 10, 174, 0, 0, 0, 0, 0, 0, 14},  // 423
+    {"Theodor Schwann"_cp, 9, 174, 0, 0, 0, 0, 0, 0, 14},  // 423
     {"Robert Brown"_cp, 7, 129, 0, 0, 0, 0, 0, 0, 14},  // 424
-    {"Nikołaj Wawiłow"_cp, 10, 201, 0, 0, 0, 0, 0, 0, 14},  // 425
-    {"Kazimierz Bartel"_cp, 9, 83, 68, 0, 0, 0, 0, 0, 14},  // 426
-    {"Iwan Miczurin"_cp, 3, 55, 0, 0, 0, 0, 0, 0, 14},  // 427
-    {"Ilja Miecznikow"_cp, 17, 249, 0, 0, 0, 0, 0, 0, 14},  // 428
+    {"Nikołaj Wawiłow"_cp, 9, 201, 0, 0, 0, 0, 0, 0, 14},  // 425
+    {"Kazimierz Bartel"_cp, 8, 83, 70, 0, 0, 0, 0, 0, 14},  // 426
+    {"Baal Szem Tow"_cp, 27, 0, 0, 0, 324, 0, 0, 0, 14},  // 427
+    {"Ilja Miecznikow"_cp, 16, 249, 0, 0, 0, 0, 0, 0, 14},  // 428
     {"Louis Leakey"_cp, 7, 128, 0, 0, 0, 0, 40, 0, 14},  // 429
-    {"Charles Lyell"_cp, 45, 424, 0, 0, 0, 0, 0, 0, 14},  // 430
-    {"James Hutton"_cp, 22, 283, 0, 0, 0, 0, 0, 0, 14},  // 431
-    {"Alfred Wegener"_cp, 116, 474, 0, 0, 0, 0, 48, 0, 14},  // 432
-    {"Mikołaj Stenon"_cp, 4, 73, 0, 0, 0, 0, 0, 0, 14},  // 433
-    {"William Smith"_cp, 4, 99, 0, 0, 0, 0, 0, 0, 14},  // 434
-    {"Georgius Agricola"_cp, 16, 212, 0, 0, 0, 0, 0, 19, 14},  // 435
-    {"Abraham Gottlob Werner"_cp, 2, 65, 0, 0, 0, 0, 0, 0, 14},  // 436
-    {"Władimir Köppen"_cp, 3, 71, 0, 0, 0, 0, 0, 0, 14},  // 437
-    {"Milutin Milanković"_cp, 6, 124, 0, 0, 0, 0, 0, 0, 14},  // 438
-    {"Gerardus Mercator"_cp, 295, 503, 0, 0, 0, 0, 52, 23, 14},  // 439
-    {"Abraham Ortelius"_cp, 9, 115, 0, 0, 0, 0, 25, 0, 14},  // 440
+    {"Charles Lyell"_cp, 42, 424, 0, 0, 0, 0, 0, 0, 14},  // 430
+    {"James Hutton"_cp, 21, 283, 0, 0, 0, 0, 0, 0, 14},  // 431
+    {"Alfred Wegener"_cp, 107, 474, 0, 0, 0, 0, 48, 0, 14},  // 432
+    {"Mikołaj Stenon"_cp, 3, 74, 0, 0, 0, 0, 0, 0, 14},  // 433
+    {"William Smith"_cp, 3, 99, 0, 0, 0, 0, 0, 0, 14},  // 434
+    {"Georgius Agricola"_cp, 15, 212, 0, 0, 0, 0, 0, 19, 14},  // 435
+    {"Krzysztof Penderecki"_cp, 85, 0, 0, 0, 0, 414, 0, 0, 14},  // 436
+    {"Władimir Köppen"_cp, 3, 72, 0, 0, 0, 0, 0, 0, 14},  // 437
+    {"Milutin Milanković"_cp, 5, 124, 0, 0, 0, 0, 0, 0, 14},  // 438
+    {"Gerardus Mercator"_cp, 288, 503, 0, 0, 0, 0, 52, 23, 14},  // 439
+    {"Abraham Ortelius"_cp, 8, 115, 0, 0, 0, 0, 25, 0, 14},  // 440
     {"Martin Waldseemüller"_cp, 5, 77, 0, 0, 0, 0, 23, 0, 14},  // 441
-    {"Charles Richter"_cp, 9, 114, 0, 0, 0, 0, 0, 0, 14},  // 442
-    {"Iwan Sieczenow"_cp, 4, 73, 0, 0, 0, 0, 0, 0, 14},  // 443
+    {"Charles Richter"_cp, 8, 114, 0, 0, 0, 0, 0, 0, 14},  // 442
+    {"Iwan Sieczenow"_cp, 3, 73, 0, 0, 0, 0, 0, 0, 14},  // 443
     {"Nikola Tesla"_cp, 1131, 1425, 0, 0, 0, 0, 0, 0, 14},  // 444
     {"Alexander Graham Bell"_cp, 896, 1290, 0, 0, 0, 0, 0, 195, 14},  // 445
     {"Guglielmo Marconi"_cp, 793, 1243, 0, 0, 0, 0, 0, 189, 14},  // 446
-    {"Samuel Morse"_cp, 274, 461, 0, 0, 0, 48, 0, 54, 14},  // 447
+    {"Samuel Morse"_cp, 266, 461, 0, 0, 0, 42, 0, 54, 14},  // 447
     {"George Stephenson"_cp, 501, 620, 0, 0, 0, 0, 0, 98, 14},  // 448
-    {"Robert Stephenson"_cp, 16, 185, 0, 0, 0, 0, 0, 0, 14},  // 449
-    {"Richard Trevithick"_cp, 16, 184, 0, 0, 0, 0, 0, 0, 14},  // 450
-    {"Thomas Newcomen"_cp, 30, 259, 0, 0, 0, 0, 0, 0, 14},  // 451
-    {"Robert Fulton"_cp, 105, 385, 0, 0, 0, 21, 0, 67, 14},  // 452
+    {"Robert Stephenson"_cp, 14, 185, 0, 0, 0, 0, 0, 0, 14},  // 449
+    {"Richard Trevithick"_cp, 14, 184, 0, 0, 0, 0, 0, 0, 14},  // 450
+    {"Thomas Newcomen"_cp, 27, 259, 0, 0, 0, 0, 0, 0, 14},  // 451
+    {"Robert Fulton"_cp, 97, 385, 0, 0, 0, 20, 0, 67, 14},  // 452
     {"Karl Benz"_cp, 527, 741, 0, 0, 0, 0, 0, 501, 14},  // 453
-    {"Gottlieb Daimler"_cp, 305, 534, 0, 0, 0, 0, 0, 323, 14},  // 454
-    {"Rudolf Diesel"_cp, 431, 667, 0, 0, 0, 0, 0, 36, 14},  // 455
-    {"Nikolaus Otto"_cp, 43, 356, 0, 0, 0, 0, 0, 33, 14},  // 456
-    {"Wilhelm Maybach"_cp, 12, 178, 0, 0, 0, 0, 0, 43, 14},  // 457
+    {"Gottlieb Daimler"_cp, 298, 534, 0, 0, 0, 0, 0, 323, 14},  // 454
+    {"Rudolf Diesel"_cp, 428, 667, 0, 0, 0, 0, 0, 36, 14},  // 455
+    {"Nikolaus Otto"_cp, 40, 356, 0, 0, 0, 0, 0, 33, 14},  // 456
+    {"Wilhelm Maybach"_cp, 11, 178, 0, 0, 0, 0, 0, 43, 14},  // 457
     {"Orville Wright"_cp, 781, 1067, 0, 0, 0, 0, 0, 58, 14},  // 458
     {"Wilbur Wright"_cp, 775, 1054, 0, 0, 0, 0, 0, 56, 14},  // 459
-    {"Otto Lilienthal"_cp, 68, 374, 0, 0, 0, 0, 0, 0, 14},  // 460
-    {"Ferdinand von Zeppelin"_cp, 37, 196, 25, 0, 0, 0, 0, 81, 14},  // 461
-    {"Igor Sikorski"_cp, 43, 355, 0, 0, 0, 0, 0, 139, 14},  // 462
-    {"Louis Blériot"_cp, 15, 141, 0, 0, 0, 0, 26, 32, 14},  // 463
-    {"Alberto Santos-Dumont"_cp, 12, 178, 0, 0, 0, 0, 0, 0, 14},  // 464
-    {"Werner von Siemens"_cp, 356, 410, 28, 0, 0, 0, 0, 1385, 14},  // 465
-    {"George Westinghouse"_cp, 67, 149, 0, 0, 0, 0, 0, 834, 14},  // 466
+    {"Otto Lilienthal"_cp, 62, 374, 0, 0, 0, 0, 0, 0, 14},  // 460
+    {"Ferdinand von Zeppelin"_cp, 35, 196, 25, 0, 0, 0, 0, 81, 14},  // 461
+    {"Igor Sikorski"_cp, 40, 355, 0, 0, 0, 0, 0, 139, 14},  // 462
+    {"Louis Blériot"_cp, 14, 141, 0, 0, 0, 0, 26, 32, 14},  // 463
+    {"Alberto Santos-Dumont"_cp, 11, 178, 0, 0, 0, 0, 0, 0, 14},  // 464
+    {"Werner von Siemens"_cp, 348, 410, 28, 0, 0, 0, 0, 1345, 14},  // 465
+    {"George Westinghouse"_cp, 61, 149, 0, 0, 0, 0, 0, 834, 14},  // 466
     {"Hiram Maxim"_cp, 9, 135, 0, 0, 0, 0, 0, 42, 14},  // 467
-    {"Richard Arkwright"_cp, 57, 94, 0, 0, 0, 0, 0, 633, 14},  // 468
-    {"James Hargreaves"_cp, 9, 114, 0, 0, 0, 0, 0, 0, 14},  // 469
-    {"Edmund Cartwright"_cp, 7, 100, 0, 0, 0, 0, 0, 0, 14},  // 470
-    {"Eli Whitney"_cp, 40, 264, 0, 0, 0, 0, 0, 65, 14},  // 471
-    {"Samuel Colt"_cp, 19, 88, 0, 0, 0, 0, 0, 294, 14},  // 472
-    {"Elisha Otis"_cp, 8, 82, 0, 0, 0, 0, 0, 118, 14},  // 473
-    {"Cyrus McCormick"_cp, 12, 84, 0, 0, 0, 0, 0, 276, 14},  // 474
-    {"Charles Goodyear"_cp, 16, 183, 0, 0, 0, 0, 0, 0, 14},  // 475
-    {"Isaac Singer"_cp, 14, 62, 0, 0, 0, 0, 0, 285, 14},  // 476
-    {"Louis Braille"_cp, 156, 394, 0, 0, 0, 0, 0, 0, 14},  // 477
-    {"Louis Daguerre"_cp, 62, 310, 0, 0, 0, 46, 0, 0, 14},  // 478
-    {"Joseph Nicéphore Niépce"_cp, 42, 304, 0, 0, 0, 0, 0, 0, 14},  // 479
-    {"William Henry Fox Talbot"_cp, 10, 173, 0, 0, 0, 0, 0, 0, 14},  // 480
-    {"Auguste Lumiere"_cp, 53, 220, 0, 0, 0, 0, 0, 84, 14},  // 481
-    {"Louis Lumiere"_cp, 100, 272, 0, 0, 0, 46, 0, 87, 14},  // 482
-    {"George Eastman"_cp, 67, 94, 0, 0, 0, 0, 0, 810, 14},  // 483
+    {"Richard Arkwright"_cp, 51, 95, 0, 0, 0, 0, 0, 633, 14},  // 468
+    {"James Hargreaves"_cp, 8, 114, 0, 0, 0, 0, 0, 0, 14},  // 469
+    {"Edmund Cartwright"_cp, 6, 101, 0, 0, 0, 0, 0, 0, 14},  // 470
+    {"Eli Whitney"_cp, 36, 264, 0, 0, 0, 0, 0, 65, 14},  // 471
+    {"Samuel Colt"_cp, 18, 88, 0, 0, 0, 0, 0, 294, 14},  // 472
+    {"Elisha Otis"_cp, 8, 83, 0, 0, 0, 0, 0, 118, 14},  // 473
+    {"Cyrus McCormick"_cp, 11, 85, 0, 0, 0, 0, 0, 276, 14},  // 474
+    {"Charles Goodyear"_cp, 14, 183, 0, 0, 0, 0, 0, 0, 14},  // 475
+    {"Isaac Singer"_cp, 13, 64, 0, 0, 0, 0, 0, 285, 14},  // 476
+    {"Louis Braille"_cp, 146, 394, 0, 0, 0, 0, 0, 0, 14},  // 477
+    {"Louis Daguerre"_cp, 55, 310, 0, 0, 0, 41, 0, 0, 14},  // 478
+    {"Joseph Nicéphore Niépce"_cp, 38, 304, 0, 0, 0, 0, 0, 0, 14},  // 479
+    {"William Henry Fox Talbot"_cp, 9, 173, 0, 0, 0, 0, 0, 0, 14},  // 480
+    {"Auguste Lumiere"_cp, 48, 220, 0, 0, 0, 0, 0, 84, 14},  // 481
+    {"Louis Lumiere"_cp, 92, 272, 0, 0, 0, 41, 0, 87, 14},  // 482
+    {"George Eastman"_cp, 61, 94, 0, 0, 0, 0, 0, 810, 14},  // 483
     {"Emile Berliner"_cp, 9, 134, 0, 0, 0, 0, 0, 76, 14},  // 484
     {"Philo Farnsworth"_cp, 12, 208, 0, 0, 0, 0, 0, 0, 14},  // 485
-    {"John Logie Baird"_cp, 30, 294, 0, 0, 0, 0, 0, 0, 14},  // 486
-    {"Władimir Zworykin"_cp, 17, 248, 0, 0, 0, 0, 0, 0, 14},  // 487
-    {"Karl Ferdinand Braun"_cp, 8, 167, 0, 0, 0, 0, 0, 0, 14},  // 488
-    {"Lee de Forest"_cp, 8, 166, 0, 0, 0, 0, 0, 31, 14},  // 489
+    {"John Logie Baird"_cp, 28, 294, 0, 0, 0, 0, 0, 0, 14},  // 486
+    {"Władimir Zworykin"_cp, 16, 248, 0, 0, 0, 0, 0, 0, 14},  // 487
+    {"Karl Ferdinand Braun"_cp, 7, 167, 0, 0, 0, 0, 0, 0, 14},  // 488
+    {"Lee de Forest"_cp, 7, 166, 0, 0, 0, 0, 0, 31, 14},  // 489
     {"Edwin Armstrong"_cp, 6, 161, 0, 0, 0, 0, 0, 0, 14},  // 490
-    {"Aleksandr Popow"_cp, 17, 247, 0, 0, 0, 0, 0, 0, 14},  // 491
-    {"Konstantin Ciołkowski"_cp, 328, 565, 0, 0, 0, 0, 0, 0, 14},  // 492
-    {"Siergiej Korolow"_cp, 326, 561, 0, 0, 0, 0, 0, 0, 14},  // 493
-    {"Wernher von Braun"_cp, 428, 660, 0, 0, 0, 0, 0, 0, 14},  // 494
-    {"Hermann Oberth"_cp, 17, 246, 0, 0, 0, 0, 0, 0, 14},  // 495
-    {"Robert Goddard"_cp, 73, 432, 0, 0, 0, 0, 0, 0, 14},  // 496
+    {"Aleksandr Popow"_cp, 16, 247, 0, 0, 0, 0, 0, 0, 14},  // 491
+    {"Konstantin Ciołkowski"_cp, 320, 565, 0, 0, 0, 0, 0, 0, 14},  // 492
+    {"Siergiej Korolow"_cp, 318, 561, 0, 0, 0, 0, 0, 0, 14},  // 493
+    {"Wernher von Braun"_cp, 426, 660, 0, 0, 0, 0, 0, 0, 14},  // 494
+    {"Hermann Oberth"_cp, 16, 246, 0, 0, 0, 0, 0, 0, 14},  // 495
+    {"Robert Goddard"_cp, 67, 432, 0, 0, 0, 0, 0, 0, 14},  // 496
     {"Frank Whittle"_cp, 12, 207, 0, 0, 0, 0, 0, 0, 14},  // 497
-    {"Hans von Ohain"_cp, 4, 106, 0, 0, 0, 0, 0, 0, 14},  // 498
-    {"Karol Szymanowski"_cp, 33, 0, 0, 0, 0, 247, 0, 0, 14},  // 499
-    {"Charles Parsons"_cp, 8, 165, 0, 0, 0, 0, 0, 63, 14},  // 500
-    {"Gustave Eiffel"_cp, 404, 412, 0, 0, 0, 82, 0, 95, 14},  // 501
-    {"Isambard Kingdom Brunel"_cp, 165, 490, 0, 0, 0, 0, 0, 0, 14},  // 502
-    {"Thomas Telford"_cp, 9, 134, 0, 0, 0, 19, 0, 0, 14},  // 503
+    {"Hans von Ohain"_cp, 3, 106, 0, 0, 0, 0, 0, 0, 14},  // 498
+    {"Karol Szymanowski"_cp, 31, 0, 0, 0, 0, 210, 0, 0, 14},  // 499
+    {"Charles Parsons"_cp, 7, 165, 0, 0, 0, 0, 0, 63, 14},  // 500
+    {"Gustave Eiffel"_cp, 401, 412, 0, 0, 0, 71, 0, 95, 14},  // 501
+    {"Isambard Kingdom Brunel"_cp, 155, 490, 0, 0, 0, 0, 0, 0, 14},  // 502
+    {"Thomas Telford"_cp, 9, 134, 0, 0, 0, 18, 0, 0, 14},  // 503
     {"John Smeaton"_cp, 5, 108, 0, 0, 0, 0, 0, 0, 14},  // 504
-    {"Ferdinand de Lesseps"_cp, 95, 39, 45, 0, 0, 0, 0, 303, 14},  // 505
-    {"Rudolf Modrzejewski"_cp, 10, 173, 0, 0, 0, 0, 0, 0, 14},  // 506
-    {"Ernest Malinowski"_cp, 16, 211, 0, 0, 0, 0, 0, 0, 14},  // 507
-    {"Stanisław Kierbedź"_cp, 2, 65, 0, 0, 0, 0, 0, 0, 14},  // 508
-    {"Ignacy Mościcki"_cp, 99, 233, 165, 0, 0, 0, 0, 48, 14},  // 509
-    {"Gabriel Narutowicz"_cp, 35, 92, 105, 0, 0, 0, 0, 0, 14},  // 510
-    {"Ignacy Łukasiewicz"_cp, 263, 408, 0, 0, 0, 0, 0, 649, 14},  // 511
-    {"Kazimierz Prószyński"_cp, 4, 98, 0, 0, 0, 17, 0, 0, 14},  // 512
-    {"Jan Szczepanik"_cp, 10, 172, 0, 0, 0, 0, 0, 0, 14},  // 513
-    {"Stefan Drzewiecki"_cp, 6, 123, 0, 0, 0, 0, 0, 0, 14},  // 514
-    {"Stefan Kudelski"_cp, 2, 69, 0, 0, 0, 0, 0, 70, 14},  // 515
+    {"Ferdinand de Lesseps"_cp, 87, 42, 46, 0, 0, 0, 0, 303, 14},  // 505
+    {"Rudolf Modrzejewski"_cp, 9, 173, 0, 0, 0, 0, 0, 0, 14},  // 506
+    {"Ernest Malinowski"_cp, 15, 211, 0, 0, 0, 0, 0, 0, 14},  // 507
+    {"Stanisław Kierbedź"_cp, 2, 67, 0, 0, 0, 0, 0, 0, 14},  // 508
+    {"Ignacy Mościcki"_cp, 91, 233, 171, 0, 0, 0, 0, 48, 14},  // 509
+    {"Gabriel Narutowicz"_cp, 32, 92, 107, 0, 0, 0, 0, 0, 14},  // 510
+    {"Ignacy Łukasiewicz"_cp, 255, 408, 0, 0, 0, 0, 0, 649, 14},  // 511
+    {"Kazimierz Prószyński"_cp, 3, 99, 0, 0, 0, 17, 0, 0, 14},  // 512
+    {"Jan Szczepanik"_cp, 9, 172, 0, 0, 0, 0, 0, 0, 14},  // 513
+    {"Stefan Drzewiecki"_cp, 5, 123, 0, 0, 0, 0, 0, 0, 14},  // 514
+    {"Stefan Kudelski"_cp, 2, 71, 0, 0, 0, 0, 0, 70, 14},  // 515
     {"Jacek Karpiński"_cp, 3, 104, 0, 0, 0, 0, 0, 0, 14},  // 516
-    {"Tadeusz Sendzimir"_cp, 6, 122, 0, 0, 0, 0, 0, 108, 14},  // 517
-    {"Mieczysław Bekker"_cp, 2, 69, 0, 0, 0, 0, 0, 0, 14},  // 518
-    {"Antoni Patek"_cp, 4, 35, 0, 0, 0, 0, 0, 414, 14},  // 519
-    {"Stefan Bryła"_cp, 1, 53, 0, 0, 0, 0, 0, 0, 14},  // 520
-    {"Tim Berners-Lee"_cp, 87, 501, 0, 0, 0, 0, 0, 0, 14},  // 521
-    {"Dennis Ritchie"_cp, 13, 276, 0, 0, 0, 0, 0, 0, 14},  // 522
-    {"Grace Hopper"_cp, 13, 240, 16, 0, 0, 0, 0, 0, 14},  // 523
+    {"Tadeusz Sendzimir"_cp, 5, 122, 0, 0, 0, 0, 0, 108, 14},  // 517
+    {"Mieczysław Bekker"_cp, 2, 71, 0, 0, 0, 0, 0, 0, 14},  // 518
+    {"Antoni Patek"_cp, 4, 37, 0, 0, 0, 0, 0, 414, 14},  // 519
+    {"Stefan Bryła"_cp, 1, 56, 0, 0, 0, 0, 0, 0, 14},  // 520
+    {"Tim Berners-Lee"_cp, 79, 501, 0, 0, 0, 0, 0, 0, 14},  // 521
+    {"Dennis Ritchie"_cp, 12, 276, 0, 0, 0, 0, 0, 0, 14},  // 522
+    {"Grace Hopper"_cp, 12, 240, 16, 0, 0, 0, 0, 0, 14},  // 523
     {"Seymour Cray"_cp, 4, 157, 0, 0, 0, 0, 0, 28, 14},  // 524
-    {"Gordon Moore"_cp, 6, 77, 0, 0, 0, 0, 0, 470, 14},  // 525
-    {"Robert Noyce"_cp, 8, 164, 0, 0, 0, 0, 0, 167, 14},  // 526
+    {"Gordon Moore"_cp, 5, 77, 0, 0, 0, 0, 0, 470, 14},  // 525
+    {"Robert Noyce"_cp, 7, 164, 0, 0, 0, 0, 0, 167, 14},  // 526
     {"Jack Kilby"_cp, 6, 199, 0, 0, 0, 0, 0, 0, 14},  // 527
-    {"Konrad Zuse"_cp, 23, 330, 0, 0, 0, 0, 0, 0, 14},  // 528
-    {"John Atanasoff"_cp, 2, 68, 0, 0, 0, 0, 0, 0, 14},  // 529
-    {"Herman Hollerith"_cp, 10, 171, 0, 0, 0, 0, 0, 115, 14},  // 530
-    {"Joseph Marie Jacquard"_cp, 15, 182, 0, 0, 0, 0, 0, 0, 14},  // 531
-    {"Willis Carrier"_cp, 5, 76, 0, 0, 0, 0, 0, 104, 14},  // 532
-    {"Leo Baekeland"_cp, 8, 164, 0, 0, 0, 0, 0, 74, 14},  // 533
-    {"Wallace Carothers"_cp, 4, 105, 0, 0, 0, 0, 0, 0, 14},  // 534
+    {"Konrad Zuse"_cp, 22, 330, 0, 0, 0, 0, 0, 0, 14},  // 528
+    {"John Atanasoff"_cp, 2, 69, 0, 0, 0, 0, 0, 0, 14},  // 529
+    {"Herman Hollerith"_cp, 9, 171, 0, 0, 0, 0, 0, 115, 14},  // 530
+    {"Joseph Marie Jacquard"_cp, 14, 182, 0, 0, 0, 0, 0, 0, 14},  // 531
+    {"Willis Carrier"_cp, 5, 77, 0, 0, 0, 0, 0, 104, 14},  // 532
+    {"Leo Baekeland"_cp, 7, 164, 0, 0, 0, 0, 0, 74, 14},  // 533
+    {"Wallace Carothers"_cp, 3, 105, 0, 0, 0, 0, 0, 0, 14},  // 534
     {"Bill Gates"_cp, 1250, 199, 0, 0, 0, 0, 0, 1984, 14},  // 535
-    {"Henry Bessemer"_cp, 16, 210, 0, 0, 0, 0, 0, 122, 14},  // 536
-    {"Abraham Darby"_cp, 6, 67, 0, 0, 0, 0, 0, 162, 14},  // 537
-    {"Joseph Swan"_cp, 8, 163, 0, 0, 0, 0, 0, 30, 14},  // 538
-    {"Antoine Augustin Parmentier"_cp, 3, 55, 0, 0, 0, 0, 0, 0, 14},  // 539
+    {"Henry Bessemer"_cp, 15, 210, 0, 0, 0, 0, 0, 122, 14},  // 536
+    {"Abraham Darby"_cp, 6, 68, 0, 0, 0, 0, 0, 162, 14},  // 537
+    {"Joseph Swan"_cp, 7, 163, 0, 0, 0, 0, 0, 30, 14},  // 538
+    {"Antoine Augustin Parmentier"_cp, 2, 57, 0, 0, 0, 0, 0, 0, 14},  // 539
     {"Nicolas Appert"_cp, 5, 76, 0, 0, 0, 0, 0, 29, 14},  // 540
     {"Hans Geiger"_cp, 6, 160, 0, 0, 0, 0, 0, 0, 14},  // 541
     {"Ernst Ruska"_cp, 3, 119, 0, 0, 0, 0, 0, 0, 14},  // 542
     {"Willem Einthoven"_cp, 4, 122, 0, 0, 0, 0, 0, 0, 14},  // 543
     {"Godfrey Hounsfield"_cp, 2, 104, 0, 0, 0, 0, 0, 0, 14},  // 544
     {"René Laennec"_cp, 5, 108, 0, 0, 0, 0, 0, 0, 14},  // 545
-    {"Elias Howe"_cp, 4, 73, 0, 0, 0, 0, 0, 0, 14},  // 546
-    {"Levi Strauss"_cp, 32, 0, 0, 0, 0, 0, 0, 786, 14},  // 547
-    {"King Camp Gillette"_cp, 5, 25, 0, 0, 0, 0, 0, 259, 14},  // 548
+    {"Elias Howe"_cp, 3, 73, 0, 0, 0, 0, 0, 0, 14},  // 546
+    {"Levi Strauss"_cp, 29, 0, 0, 0, 0, 0, 0, 786, 14},  // 547
+    {"King Camp Gillette"_cp, 4, 26, 0, 0, 0, 0, 0, 259, 14},  // 548
     {"Hammurabi"_cp, 497, 0, 1200, 35, 0, 0, 0, 0, 14},  // 549
-    {"Sargon Wielki"_cp, 293, 0, 1102, 0, 0, 0, 0, 0, 14},  // 550
+    {"Sargon Wielki"_cp, 286, 0, 1102, 0, 0, 0, 0, 0, 14},  // 550
     {"Ramzes II"_cp, 747, 0, 1943, 0, 0, 0, 0, 0, 14},  // 551
-    {"Echnaton"_cp, 241, 0, 171, 0, 166, 0, 0, 0, 14},  // 552
-    {"Tutmozis III"_cp, 67, 0, 529, 0, 0, 0, 0, 0, 14},  // 553
-    {"Hatszepsut"_cp, 99, 0, 381, 0, 0, 0, 0, 0, 14},  // 554
+    {"Echnaton"_cp, 234, 0, 178, 0, 121, 0, 0, 0, 14},  // 552
+    {"Tutmozis III"_cp, 61, 0, 529, 0, 0, 0, 0, 0, 14},  // 553
+    {"Hatszepsut"_cp, 91, 0, 377, 0, 0, 0, 0, 0, 14},  // 554
     {"Kleopatra VII"_cp, 646, 0, 634, 0, 0, 0, 0, 0, 14},  // 555
-    {"Nabuchodonozor II"_cp, 206, 0, 593, 0, 0, 0, 0, 0, 14},  // 556
+    {"Nabuchodonozor II"_cp, 199, 0, 593, 0, 0, 0, 0, 0, 14},  // 556
     {"Cyrus Wielki"_cp, 681, 0, 2131, 0, 0, 0, 0, 0, 14},  // 557
-    {"Dariusz I Wielki"_cp, 324, 0, 1361, 0, 0, 0, 0, 0, 14},  // 558
-    {"Kserkses I"_cp, 56, 0, 368, 0, 0, 0, 0, 0, 14},  // 559
+    {"Dariusz I Wielki"_cp, 316, 0, 1361, 0, 0, 0, 0, 0, 14},  // 558
+    {"Kserkses I"_cp, 50, 0, 364, 0, 0, 0, 0, 0, 14},  // 559
     {"Perykles"_cp, 519, 0, 1226, 0, 0, 0, 0, 0, 14},  // 560
-    {"Solon"_cp, 248, 0, 400, 101, 0, 36, 0, 0, 14},  // 561
-    {"Leonidas I"_cp, 140, 0, 268, 0, 0, 0, 0, 0, 14},  // 562
-    {"Temistokles"_cp, 56, 0, 364, 0, 0, 0, 0, 0, 14},  // 563
-    {"Likurg"_cp, 19, 0, 99, 27, 0, 0, 0, 0, 14},  // 564
-    {"Filip II Macedoński"_cp, 155, 0, 584, 0, 0, 0, 0, 0, 14},  // 565
-    {"Pyrrus"_cp, 26, 0, 149, 0, 0, 0, 0, 0, 14},  // 566
+    {"Solon"_cp, 241, 0, 395, 99, 0, 32, 0, 0, 14},  // 561
+    {"Leonidas I"_cp, 131, 0, 271, 0, 0, 0, 0, 0, 14},  // 562
+    {"Temistokles"_cp, 50, 0, 360, 0, 0, 0, 0, 0, 14},  // 563
+    {"Likurg"_cp, 17, 0, 102, 27, 0, 0, 0, 0, 14},  // 564
+    {"Filip II Macedoński"_cp, 145, 0, 584, 0, 0, 0, 0, 0, 14},  // 565
+    {"Montezuma II"_cp, 33, 0, 162, 0, 0, 0, 0, 0, 14},  // 566
     {"Hannibal"_cp, 924, 0, 2414, 0, 0, 0, 0, 0, 14},  // 567
-    {"Scypion Afrykański"_cp, 291, 0, 1079, 0, 0, 0, 0, 0, 14},  // 568
-    {"Gajusz Mariusz"_cp, 27, 0, 222, 0, 0, 0, 0, 0, 14},  // 569
-    {"Lucjusz Korneliusz Sulla"_cp, 37, 0, 244, 0, 0, 0, 0, 0, 14},  // 570
-    {"Pompejusz Wielki"_cp, 103, 0, 494, 0, 0, 0, 0, 0, 14},  // 571
-    {"Marek Antoniusz"_cp, 48, 0, 160, 0, 0, 0, 0, 0, 14},  // 572
-    {"Cyceron"_cp, 516, 20, 173, 430, 0, 204, 0, 0, 14},  // 573
+    {"Scypion Afrykański"_cp, 284, 0, 1079, 0, 0, 0, 0, 0, 14},  // 568
+    {"Gajusz Mariusz"_cp, 25, 0, 225, 0, 0, 0, 0, 0, 14},  // 569
+    {"Lucjusz Korneliusz Sulla"_cp, 34, 0, 247, 0, 0, 0, 0, 0, 14},  // 570
+    {"Pompejusz Wielki"_cp, 95, 0, 488, 0, 0, 0, 0, 0, 14},  // 571
+    {"Marek Antoniusz"_cp, 45, 0, 165, 0, 0, 0, 0, 0, 14},  // 572
+    {"Cyceron"_cp, 516, 21, 180, 418, 0, 174, 0, 0, 14},  // 573
     {"Oktawian August"_cp, 1194, 0, 2630, 0, 0, 0, 0, 0, 14},  // 574
-    {"Klaudiusz"_cp, 8, 16, 93, 0, 0, 0, 0, 0, 14},  // 575
-    {"Neron"_cp, 47, 0, 87, 0, 0, 0, 0, 0, 14},  // 576
-    {"Trajan"_cp, 164, 0, 738, 0, 0, 0, 0, 0, 14},  // 577
-    {"Hadrian"_cp, 102, 19, 488, 0, 0, 0, 0, 0, 14},  // 578
-    {"Marek Aureliusz"_cp, 525, 15, 623, 510, 0, 37, 0, 0, 14},  // 579
-    {"Dioklecjan"_cp, 29, 0, 312, 0, 0, 0, 0, 0, 14},  // 580
-    {"Konstantyn Wielki"_cp, 869, 0, 1980, 0, 176, 0, 0, 0, 14},  // 581
-    {"Teodozjusz I Wielki"_cp, 27, 0, 219, 0, 37, 0, 0, 0, 14},  // 582
-    {"Justynian I Wielki"_cp, 413, 0, 1150, 0, 0, 0, 0, 0, 14},  // 583
-    {"Spartakus"_cp, 246, 0, 395, 0, 0, 0, 0, 0, 14},  // 584
-    {"Wercyngetoryks"_cp, 26, 0, 147, 0, 0, 0, 0, 0, 14},  // 585
-    {"Arminiusz"_cp, 20, 0, 140, 0, 0, 0, 0, 0, 14},  // 586
-    {"Attyla"_cp, 416, 0, 1389, 0, 0, 0, 0, 0, 14},  // 587
-    {"Alaryk I"_cp, 14, 0, 115, 0, 0, 0, 0, 0, 14},  // 588
-    {"Teodoryk Wielki"_cp, 21, 0, 209, 0, 0, 0, 0, 0, 14},  // 589
-    {"Chlodwig I"_cp, 39, 0, 339, 0, 0, 0, 0, 0, 14},  // 590
-    {"Karol Młot"_cp, 66, 0, 524, 0, 0, 0, 0, 0, 14},  // 591
-    {"Karol Wielki"_cp, 1299, 15, 2720, 0, 28, 0, 0, 0, 14},  // 592
-    {"Alfred Wielki"_cp, 61, 16, 477, 0, 0, 0, 0, 0, 14},  // 593
-    {"Otton I Wielki"_cp, 112, 0, 695, 0, 0, 0, 0, 0, 14},  // 594
+    {"Klaudiusz"_cp, 8, 16, 96, 0, 0, 0, 0, 0, 14},  // 575
+    {"Neron"_cp, 44, 0, 90, 0, 0, 0, 0, 0, 14},  // 576
+    {"Trajan"_cp, 153, 0, 738, 0, 0, 0, 0, 0, 14},  // 577
+    {"Hadrian"_cp, 94, 20, 483, 0, 0, 0, 0, 0, 14},  // 578
+    {"Marek Aureliusz"_cp, 525, 16, 623, 510, 0, 33, 0, 0, 14},  // 579
+    {"Dioklecjan"_cp, 27, 0, 316, 0, 0, 0, 0, 0, 14},  // 580
+    {"Konstantyn Wielki"_cp, 869, 0, 1980, 0, 128, 0, 0, 0, 14},  // 581
+    {"Teodozjusz I Wielki"_cp, 25, 0, 222, 0, 29, 0, 0, 0, 14},  // 582
+    {"Justynian I Wielki"_cp, 411, 0, 1150, 0, 0, 0, 0, 0, 14},  // 583
+    {"Spartakus"_cp, 239, 0, 391, 0, 0, 0, 0, 0, 14},  // 584
+    {"Wercyngetoryks"_cp, 24, 0, 152, 0, 0, 0, 0, 0, 14},  // 585
+    {"Arminiusz"_cp, 19, 0, 145, 0, 0, 0, 0, 0, 14},  // 586
+    {"Attyla"_cp, 413, 0, 1389, 0, 0, 0, 0, 0, 14},  // 587
+    {"Alaryk I"_cp, 13, 0, 116, 0, 0, 0, 0, 0, 14},  // 588
+    {"Teodoryk Wielki"_cp, 20, 0, 214, 0, 0, 0, 0, 0, 14},  // 589
+    {"Chlodwig I"_cp, 36, 0, 331, 0, 0, 0, 0, 0, 14},  // 590
+    {"Karol Młot"_cp, 60, 0, 524, 0, 0, 0, 0, 0, 14},  // 591
+    {"Karol Wielki"_cp, 1299, 16, 2720, 0, 23, 0, 0, 0, 14},  // 592
+    {"Alfred Wielki"_cp, 55, 17, 471, 0, 0, 0, 0, 0, 14},  // 593
+    {"Otton I Wielki"_cp, 104, 0, 695, 0, 0, 0, 0, 0, 14},  // 594
     {"Wilhelm Zdobywca"_cp, 501, 0, 1418, 0, 0, 0, 0, 0, 14},  // 595
-    {"Ryszard Lwie Serce"_cp, 252, 0, 502, 0, 0, 0, 0, 0, 14},  // 596
-    {"Fryderyk I Barbarossa"_cp, 105, 0, 546, 0, 0, 0, 0, 0, 14},  // 597
-    {"Fryderyk II Hohenstauf"_cp, 56, 23, 360, 18, 0, 0, 0, 0, 14},  // 598
-    {"Saladyn"_cp, 411, 0, 1126, 0, 0, 0, 0, 0, 14},  // 599
-    {"Harun ar-Raszid"_cp, 55, 0, 355, 0, 0, 0, 0, 0, 14},  // 600
-    {"Mehmed II Zdobywca"_cp, 212, 0, 948, 0, 0, 0, 0, 0, 14},  // 601
-    {"Sulejman Wspaniały"_cp, 460, 0, 2017, 0, 0, 0, 0, 0, 14},  // 602
-    {"Timur Chromy"_cp, 354, 0, 1507, 0, 0, 0, 0, 0, 14},  // 603
-    {"Babur"_cp, 39, 0, 335, 0, 0, 44, 0, 0, 14},  // 604
-    {"Akbar Wielki"_cp, 322, 0, 1333, 19, 44, 0, 0, 0, 14},  // 605
-    {"Aśoka"_cp, 273, 0, 835, 0, 272, 0, 0, 0, 14},  // 606
-    {"Czandragupta Maurja"_cp, 61, 0, 471, 0, 0, 0, 0, 0, 14},  // 607
+    {"Ryszard Lwie Serce"_cp, 245, 0, 501, 0, 0, 0, 0, 0, 14},  // 596
+    {"Fryderyk I Barbarossa"_cp, 96, 0, 546, 0, 0, 0, 0, 0, 14},  // 597
+    {"Fryderyk II Hohenstauf"_cp, 50, 24, 355, 18, 0, 0, 0, 0, 14},  // 598
+    {"Saladyn"_cp, 408, 0, 1126, 0, 0, 0, 0, 0, 14},  // 599
+    {"Harun ar-Raszid"_cp, 49, 15, 351, 0, 0, 0, 0, 0, 14},  // 600
+    {"Mehmed II Zdobywca"_cp, 205, 0, 948, 0, 0, 0, 0, 0, 14},  // 601
+    {"Sulejman Wspaniały"_cp, 457, 0, 2017, 0, 0, 0, 0, 0, 14},  // 602
+    {"Timur Chromy"_cp, 346, 0, 1507, 0, 0, 0, 0, 0, 14},  // 603
+    {"Babur"_cp, 36, 0, 327, 0, 0, 39, 0, 0, 14},  // 604
+    {"Akbar Wielki"_cp, 314, 0, 1333, 19, 35, 0, 0, 0, 14},  // 605
+    {"Aśoka"_cp, 265, 0, 835, 0, 216, 0, 0, 0, 14},  // 606
+    {"Czandragupta Maurja"_cp, 55, 0, 466, 0, 0, 0, 0, 0, 14},  // 607
     {"Qin Shi Huang"_cp, 770, 0, 2210, 0, 0, 0, 0, 0, 14},  // 608
-    {"Cesarz Tang Taizong"_cp, 21, 0, 207, 0, 0, 0, 0, 0, 14},  // 609
-    {"Kubilaj-chan"_cp, 289, 0, 1056, 0, 0, 0, 0, 0, 14},  // 610
+    {"Cesarz Tang Taizong"_cp, 20, 0, 212, 0, 0, 0, 0, 0, 14},  // 609
+    {"Kubilaj-chan"_cp, 283, 0, 1056, 0, 0, 0, 0, 0, 14},  // 610
     {"Czyngis-chan"_cp, 1241, 0, 2858, 0, 0, 0, 0, 0, 14},  // 611
-    {"Batu-chan"_cp, 15, 0, 131, 0, 0, 0, 0, 0, 14},  // 612
-    {"Cesarz Kangxi"_cp, 41, 16, 439, 0, 0, 0, 0, 0, 14},  // 613
-    {"Sun Tzu"_cp, 514, 16, 613, 217, 0, 37, 0, 0, 14},  // 614
-    {"Sun Jat-sen"_cp, 154, 16, 576, 32, 0, 0, 0, 0, 14},  // 615
-    {"Tokugawa Ieyasu"_cp, 112, 0, 682, 0, 0, 0, 0, 0, 14},  // 616
-    {"Oda Nobunaga"_cp, 66, 0, 520, 0, 0, 0, 0, 0, 14},  // 617
-    {"Toyotomi Hideyoshi"_cp, 41, 0, 434, 0, 0, 0, 0, 0, 14},  // 618
-    {"Cesarz Meiji"_cp, 65, 0, 516, 0, 0, 0, 0, 0, 14},  // 619
-    {"Wincenty Witos"_cp, 53, 0, 265, 0, 0, 0, 0, 0, 14},  // 620
-    {"Maciej Korwin"_cp, 29, 0, 309, 0, 0, 0, 0, 0, 14},  // 621
-    {"Kanut Wielki"_cp, 21, 0, 204, 0, 0, 0, 0, 0, 14},  // 622
-    {"Eryk Rudy"_cp, 29, 0, 56, 0, 0, 0, 250, 0, 14},  // 623
-    {"Włodzimierz I Wielki"_cp, 37, 0, 241, 0, 90, 0, 0, 0, 14},  // 624
-    {"Jarosław Mądry"_cp, 15, 0, 129, 15, 0, 0, 0, 0, 14},  // 625
-    {"Aleksander Newski"_cp, 55, 0, 351, 0, 25, 0, 0, 0, 14},  // 626
-    {"Iwan III Srogi"_cp, 22, 0, 284, 0, 0, 0, 0, 0, 14},  // 627
-    {"Iwan IV Groźny"_cp, 146, 0, 501, 0, 0, 0, 0, 0, 14},  // 628
-    {"Mieszko I"_cp, 715, 0, 1633, 0, 66, 0, 0, 0, 14},  // 629
+    {"Batu-chan"_cp, 14, 0, 135, 0, 0, 0, 0, 0, 14},  // 612
+    {"Cesarz Kangxi"_cp, 38, 17, 434, 0, 0, 0, 0, 0, 14},  // 613
+    {"Sun Tzu"_cp, 514, 17, 613, 211, 0, 33, 0, 0, 14},  // 614
+    {"Sun Jat-sen"_cp, 144, 17, 576, 32, 0, 0, 0, 0, 14},  // 615
+    {"Tokugawa Ieyasu"_cp, 103, 0, 682, 0, 0, 0, 0, 0, 14},  // 616
+    {"Oda Nobunaga"_cp, 60, 0, 520, 0, 0, 0, 0, 0, 14},  // 617
+    {"Toyotomi Hideyoshi"_cp, 38, 0, 429, 0, 0, 0, 0, 0, 14},  // 618
+    {"Cesarz Meiji"_cp, 60, 0, 516, 0, 0, 0, 0, 0, 14},  // 619
+    {"Wincenty Witos"_cp, 48, 0, 268, 0, 0, 0, 0, 0, 14},  // 620
+    {"Maciej Korwin"_cp, 27, 0, 312, 0, 0, 0, 0, 0, 14},  // 621
+    {"Kanut Wielki"_cp, 20, 0, 209, 0, 0, 0, 0, 0, 14},  // 622
+    {"Eryk Rudy"_cp, 26, 0, 57, 0, 0, 0, 232, 0, 14},  // 623
+    {"Włodzimierz I Wielki"_cp, 34, 0, 244, 0, 68, 0, 0, 0, 14},  // 624
+    {"Jarosław Mądry"_cp, 14, 0, 134, 15, 0, 0, 0, 0, 14},  // 625
+    {"Aleksander Newski"_cp, 49, 0, 347, 0, 20, 0, 0, 0, 14},  // 626
+    {"Iwan III Srogi"_cp, 20, 0, 284, 0, 0, 0, 0, 0, 14},  // 627
+    {"Iwan IV Groźny"_cp, 137, 0, 501, 0, 0, 0, 0, 0, 14},  // 628
+    {"Mieszko I"_cp, 715, 0, 1633, 0, 51, 0, 0, 0, 14},  // 629
     {"Bolesław Chrobry"_cp, 663, 0, 1801, 0, 0, 0, 0, 0, 14},  // 630
-    {"Kazimierz Wielki"_cp, 710, 15, 1601, 0, 0, 0, 0, 37, 14},  // 631
-    {"Władysław Jagiełło"_cp, 654, 0, 1569, 0, 21, 0, 0, 0, 14},  // 632
-    {"Jadwiga Andegaweńska"_cp, 235, 0, 111, 0, 121, 0, 0, 0, 14},  // 633
-    {"Zygmunt I Stary"_cp, 98, 0, 377, 0, 0, 16, 0, 0, 14},  // 634
-    {"Zygmunt II August"_cp, 53, 15, 262, 16, 0, 0, 0, 0, 14},  // 635
-    {"Stefan Batory"_cp, 153, 0, 568, 0, 0, 0, 0, 0, 14},  // 636
+    {"Kazimierz Wielki"_cp, 710, 16, 1601, 0, 0, 0, 0, 37, 14},  // 631
+    {"Władysław Jagiełło"_cp, 654, 16, 1569, 0, 18, 0, 0, 0, 14},  // 632
+    {"Jadwiga Andegaweńska"_cp, 228, 16, 114, 0, 90, 0, 0, 0, 14},  // 633
+    {"Zygmunt I Stary"_cp, 90, 0, 373, 0, 0, 16, 0, 0, 14},  // 634
+    {"Zygmunt II August"_cp, 47, 15, 265, 16, 0, 0, 0, 0, 14},  // 635
+    {"Stefan Batory"_cp, 143, 15, 568, 0, 0, 0, 0, 0, 14},  // 636
     {"Jan III Sobieski"_cp, 659, 0, 1766, 0, 0, 0, 0, 0, 14},  // 637
-    {"Bolesław Krzywousty"_cp, 52, 0, 259, 0, 0, 0, 0, 0, 14},  // 638
-    {"Władysław Łokietek"_cp, 145, 0, 501, 0, 0, 0, 0, 0, 14},  // 639
-    {"Kazimierz Jagiellończyk"_cp, 27, 0, 217, 0, 0, 0, 0, 0, 14},  // 640
-    {"Zawisza Czarny"_cp, 24, 0, 102, 0, 0, 0, 0, 0, 14},  // 641
-    {"Jan Zamoyski"_cp, 52, 16, 256, 29, 0, 20, 0, 0, 14},  // 642
-    {"Stanisław Żółkiewski"_cp, 27, 0, 214, 0, 0, 0, 0, 0, 14},  // 643
-    {"Jan Karol Chodkiewicz"_cp, 21, 0, 202, 0, 0, 0, 0, 0, 14},  // 644
-    {"Stefan Czarniecki"_cp, 20, 0, 139, 0, 0, 0, 0, 0, 14},  // 645
-    {"Krzysztof Arciszewski"_cp, 5, 22, 92, 0, 0, 0, 22, 0, 14},  // 646
-    {"Stanisław August Poniatowski"_cp, 96, 0, 163, 24, 0, 34, 0, 0, 14},  // 647
-    {"Kazimierz Pułaski"_cp, 52, 0, 253, 0, 0, 0, 0, 0, 14},  // 648
-    {"Jan Henryk Dąbrowski"_cp, 36, 0, 156, 0, 0, 0, 0, 0, 14},  // 649
-    {"Józef Poniatowski"_cp, 36, 0, 154, 0, 0, 0, 0, 0, 14},  // 650
-    {"Tadeusz Kościuszko"_cp, 696, 20, 1252, 0, 0, 0, 0, 0, 14},  // 651
-    {"Karol IV Luksemburski"_cp, 22, 0, 281, 15, 0, 15, 0, 0, 14},  // 652
-    {"Karol V Habsburg"_cp, 320, 0, 1305, 0, 0, 0, 0, 0, 14},  // 653
-    {"Filip II Hiszpański"_cp, 104, 0, 540, 0, 19, 0, 0, 0, 14},  // 654
-    {"Izabela I Kastylijska"_cp, 271, 0, 817, 0, 25, 0, 28, 0, 14},  // 655
-    {"Ferdynand II Aragoński"_cp, 39, 0, 331, 0, 0, 0, 0, 0, 14},  // 656
-    {"El Cid"_cp, 37, 0, 238, 0, 0, 0, 0, 0, 14},  // 657
-    {"Henryk Żeglarz"_cp, 205, 27, 89, 0, 0, 0, 501, 0, 14},  // 658
-    {"Ludwik IX Święty"_cp, 35, 0, 152, 0, 111, 0, 0, 0, 14},  // 659
-    {"Henryk IV Burbon"_cp, 61, 0, 466, 0, 0, 0, 0, 0, 14},  // 660
-    {"Ludwik XIV"_cp, 742, 0, 1907, 0, 0, 0, 0, 0, 14},  // 661
-    {"Kardynał Richelieu"_cp, 210, 0, 753, 0, 93, 0, 0, 0, 14},  // 662
-    {"Jules Mazarin"_cp, 21, 0, 200, 0, 34, 0, 0, 0, 14},  // 663
-    {"Jean-Baptiste Colbert"_cp, 37, 0, 235, 0, 0, 0, 0, 134, 14},  // 664
+    {"Bolesław Krzywousty"_cp, 47, 0, 262, 0, 0, 0, 0, 0, 14},  // 638
+    {"Władysław Łokietek"_cp, 136, 0, 500, 0, 0, 0, 0, 0, 14},  // 639
+    {"Kazimierz Jagiellończyk"_cp, 25, 0, 219, 0, 0, 0, 0, 0, 14},  // 640
+    {"Zawisza Czarny"_cp, 22, 0, 105, 0, 0, 0, 0, 0, 14},  // 641
+    {"Jan Zamoyski"_cp, 47, 17, 259, 29, 0, 0, 0, 0, 14},  // 642
+    {"Stanisław Żółkiewski"_cp, 24, 0, 217, 0, 0, 0, 0, 0, 14},  // 643
+    {"Jan Karol Chodkiewicz"_cp, 19, 0, 207, 0, 0, 0, 0, 0, 14},  // 644
+    {"Stefan Czarniecki"_cp, 19, 0, 144, 0, 0, 0, 0, 0, 14},  // 645
+    {"Krzysztof Arciszewski"_cp, 4, 23, 95, 0, 0, 0, 22, 0, 14},  // 646
+    {"Stanisław August Poniatowski"_cp, 88, 0, 169, 24, 0, 30, 0, 0, 14},  // 647
+    {"Kazimierz Pułaski"_cp, 47, 0, 256, 0, 0, 0, 0, 0, 14},  // 648
+    {"Jan Henryk Dąbrowski"_cp, 33, 0, 160, 0, 0, 0, 0, 0, 14},  // 649
+    {"Józef Poniatowski"_cp, 33, 0, 158, 0, 0, 0, 0, 0, 14},  // 650
+    {"Tadeusz Kościuszko"_cp, 696, 22, 1252, 0, 0, 0, 0, 0, 14},  // 651
+    {"Karol IV Luksemburski"_cp, 20, 15, 281, 15, 0, 15, 0, 0, 14},  // 652
+    {"Karol V Habsburg"_cp, 313, 0, 1305, 0, 0, 0, 0, 0, 14},  // 653
+    {"Filip II Hiszpański"_cp, 96, 0, 540, 0, 17, 0, 0, 0, 14},  // 654
+    {"Izabela I Kastylijska"_cp, 263, 0, 817, 0, 21, 0, 28, 0, 14},  // 655
+    {"Ferdynand II Aragoński"_cp, 36, 0, 324, 0, 0, 0, 0, 0, 14},  // 656
+    {"El Cid"_cp, 34, 0, 241, 0, 0, 0, 0, 0, 14},  // 657
+    {"Henryk Żeglarz"_cp, 198, 29, 92, 0, 0, 0, 482, 0, 14},  // 658
+    {"Ludwik IX Święty"_cp, 33, 0, 156, 0, 83, 0, 0, 0, 14},  // 659
+    {"Henryk IV Burbon"_cp, 54, 0, 460, 0, 0, 0, 0, 0, 14},  // 660
+    {"Ludwik XIV"_cp, 742, 16, 1907, 0, 0, 0, 0, 0, 14},  // 661
+    {"Kardynał Richelieu"_cp, 203, 0, 753, 0, 70, 0, 0, 0, 14},  // 662
+    {"Jerzy Popiełuszko"_cp, 23, 0, 24, 0, 148, 0, 0, 0, 14},  // 663
+    {"Jean-Baptiste Colbert"_cp, 34, 0, 238, 0, 0, 0, 0, 134, 14},  // 664
     {"Elżbieta I"_cp, 667, 0, 2055, 0, 0, 0, 0, 0, 14},  // 665
-    {"Henryk VIII"_cp, 408, 0, 852, 0, 81, 23, 0, 0, 14},  // 666
-    {"Oliver Cromwell"_cp, 288, 0, 1033, 0, 43, 0, 0, 0, 14},  // 667
-    {"Wilhelm III Orański"_cp, 21, 0, 197, 0, 0, 0, 0, 0, 14},  // 668
-    {"Horatio Nelson"_cp, 286, 0, 1011, 0, 0, 0, 0, 0, 14},  // 669
-    {"Arthur Wellesley Wellington"_cp, 163, 0, 723, 0, 0, 0, 0, 0, 14},  // 670
-    {"Królowa Wiktoria"_cp, 279, 0, 909, 0, 0, 0, 0, 0, 14},  // 671
-    {"William Wallace"_cp, 26, 0, 145, 0, 0, 0, 0, 0, 14},  // 672
-    {"Wilhelm I Orański"_cp, 29, 0, 305, 0, 0, 0, 0, 0, 14},  // 673
-    {"Maurycy Orański"_cp, 7, 17, 122, 0, 0, 0, 0, 0, 14},  // 674
-    {"Michiel de Ruyter"_cp, 9, 0, 125, 0, 0, 0, 18, 0, 14},  // 675
-    {"Fryderyk II Wielki"_cp, 677, 16, 2093, 46, 0, 38, 0, 0, 14},  // 676
-    {"Maria Teresa"_cp, 152, 0, 560, 0, 0, 0, 0, 0, 14},  // 677
-    {"Józef II Habsburg"_cp, 21, 0, 195, 15, 0, 0, 0, 0, 14},  // 678
-    {"Katarzyna II Wielka"_cp, 593, 15, 1732, 20, 0, 23, 0, 0, 14},  // 679
-    {"Aleksander Suworow"_cp, 73, 0, 657, 0, 0, 0, 0, 0, 14},  // 680
-    {"Michaił Kutuzow"_cp, 43, 0, 512, 0, 0, 0, 0, 0, 14},  // 681
-    {"Aleksander II Romanow"_cp, 15, 0, 184, 0, 0, 0, 0, 0, 14},  // 682
-    {"Carl von Clausewitz"_cp, 48, 0, 158, 142, 0, 27, 0, 0, 14},  // 683
-    {"Klemens von Metternich"_cp, 41, 0, 429, 0, 0, 0, 0, 0, 14},  // 684
-    {"Charles-Maurice de Talleyrand"_cp, 29, 0, 301, 0, 0, 0, 0, 0, 14},  // 685
-    {"Maximilien de Robespierre"_cp, 143, 0, 386, 24, 0, 0, 0, 0, 14},  // 686
-    {"Georges Danton"_cp, 20, 0, 137, 0, 0, 0, 0, 0, 14},  // 687
-    {"Jean-Paul Marat"_cp, 8, 18, 82, 0, 0, 19, 0, 0, 14},  // 688
-    {"Gilbert de Lafayette"_cp, 37, 0, 233, 0, 0, 0, 0, 0, 14},  // 689
-    {"Napoleon III Bonaparte"_cp, 15, 0, 128, 0, 0, 0, 0, 0, 14},  // 690
+    {"Henryk VIII"_cp, 406, 0, 852, 0, 60, 21, 0, 0, 14},  // 666
+    {"Oliver Cromwell"_cp, 281, 0, 1033, 0, 34, 0, 0, 0, 14},  // 667
+    {"Wilhelm III Orański"_cp, 19, 0, 204, 0, 0, 0, 0, 0, 14},  // 668
+    {"Horatio Nelson"_cp, 279, 0, 1011, 0, 0, 0, 0, 0, 14},  // 669
+    {"Arthur Wellesley Wellington"_cp, 152, 0, 723, 0, 0, 0, 0, 0, 14},  // 670
+    {"Królowa Wiktoria"_cp, 271, 0, 909, 0, 0, 0, 0, 0, 14},  // 671
+    {"William Wallace"_cp, 24, 0, 151, 0, 0, 0, 0, 0, 14},  // 672
+    {"Wilhelm I Orański"_cp, 26, 0, 309, 0, 0, 0, 0, 0, 14},  // 673
+    {"Maurycy Orański"_cp, 7, 18, 126, 0, 0, 0, 0, 0, 14},  // 674
+    {"Michiel de Ruyter"_cp, 9, 0, 129, 0, 0, 0, 18, 0, 14},  // 675
+    {"Fryderyk II Wielki"_cp, 677, 17, 2093, 47, 0, 34, 0, 0, 14},  // 676
+    {"Maria Teresa"_cp, 143, 0, 560, 0, 0, 0, 0, 0, 14},  // 677
+    {"Józef II Habsburg"_cp, 19, 0, 202, 15, 0, 0, 0, 0, 14},  // 678
+    {"Katarzyna II Wielka"_cp, 593, 16, 1732, 20, 0, 22, 0, 0, 14},  // 679
+    {"Aleksander Suworow"_cp, 66, 0, 657, 0, 0, 0, 0, 0, 14},  // 680
+    {"Michaił Kutuzow"_cp, 39, 0, 512, 0, 0, 0, 0, 0, 14},  // 681
+    {"Aleksander II Romanow"_cp, 14, 0, 191, 0, 0, 0, 0, 0, 14},  // 682
+    {"Carl von Clausewitz"_cp, 45, 24, 163, 138, 0, 0, 0, 0, 14},  // 683
+    {"Klemens von Metternich"_cp, 38, 0, 424, 0, 0, 0, 0, 0, 14},  // 684
+    {"Charles-Maurice de Talleyrand"_cp, 26, 0, 305, 0, 0, 0, 0, 0, 14},  // 685
+    {"Maximilien de Robespierre"_cp, 134, 0, 381, 24, 0, 0, 0, 0, 14},  // 686
+    {"Georges Danton"_cp, 19, 0, 142, 0, 0, 0, 0, 0, 14},  // 687
+    {"Jean-Paul Marat"_cp, 8, 19, 85, 0, 0, 18, 0, 0, 14},  // 688
+    {"Gilbert de Lafayette"_cp, 34, 0, 235, 0, 0, 0, 0, 0, 14},  // 689
+    {"Napoleon III Bonaparte"_cp, 13, 0, 132, 0, 0, 0, 0, 0, 14},  // 690
     {"Otto von Bismarck"_cp, 917, 0, 2372, 0, 0, 0, 0, 0, 14},  // 691
-    {"Wilhelm II Hohenzollern"_cp, 19, 0, 97, 0, 0, 0, 0, 0, 14},  // 692
+    {"Wilhelm II Hohenzollern"_cp, 17, 0, 101, 0, 0, 0, 0, 0, 14},  // 692
     {"Giuseppe Garibaldi"_cp, 494, 0, 1175, 0, 0, 0, 0, 0, 14},  // 693
-    {"Camillo Cavour"_cp, 60, 0, 460, 0, 0, 0, 0, 21, 14},  // 694
-    {"Giuseppe Mazzini"_cp, 26, 0, 144, 55, 0, 0, 0, 0, 14},  // 695
+    {"Camillo Cavour"_cp, 54, 0, 455, 0, 0, 0, 0, 21, 14},  // 694
+    {"Giuseppe Mazzini"_cp, 24, 0, 149, 55, 0, 0, 0, 0, 14},  // 695
     {"Simón Bolívar"_cp, 523, 0, 1538, 19, 0, 0, 0, 0, 14},  // 696
-    {"José de San Martín"_cp, 60, 0, 455, 0, 0, 0, 0, 0, 14},  // 697
-    {"Fidel Castro"_cp, 51, 0, 250, 0, 0, 0, 0, 0, 14},  // 698
-    {"Che Guevara"_cp, 95, 0, 120, 0, 0, 21, 0, 0, 14},  // 699
-    {"John Adams"_cp, 55, 0, 347, 0, 0, 0, 0, 0, 14},  // 700
-    {"Thomas Jefferson"_cp, 991, 28, 1477, 223, 0, 41, 0, 0, 14},  // 701
-    {"James Madison"_cp, 102, 0, 483, 77, 0, 0, 0, 0, 14},  // 702
-    {"Alexander Hamilton"_cp, 200, 0, 391, 45, 0, 0, 0, 52, 14},  // 703
-    {"Andrew Jackson"_cp, 37, 0, 230, 0, 0, 0, 0, 0, 14},  // 704
-    {"Ulysses S. Grant"_cp, 39, 0, 327, 0, 0, 0, 0, 0, 14},  // 705
-    {"Robert E. Lee"_cp, 39, 0, 324, 0, 0, 0, 0, 0, 14},  // 706
-    {"Theodore Roosevelt"_cp, 284, 23, 990, 0, 0, 35, 50, 0, 14},  // 707
-    {"Woodrow Wilson"_cp, 103, 0, 534, 30, 0, 0, 0, 0, 14},  // 708
+    {"José de San Martín"_cp, 54, 0, 450, 0, 0, 0, 0, 0, 14},  // 697
+    {"Fidel Castro"_cp, 47, 0, 253, 0, 0, 0, 0, 0, 14},  // 698
+    {"Che Guevara"_cp, 88, 0, 125, 0, 0, 19, 0, 0, 14},  // 699
+    {"John Adams"_cp, 49, 0, 343, 0, 0, 0, 0, 0, 14},  // 700
+    {"Thomas Jefferson"_cp, 991, 30, 1477, 217, 0, 36, 0, 0, 14},  // 701
+    {"James Madison"_cp, 94, 0, 477, 77, 0, 0, 0, 0, 14},  // 702
+    {"Alexander Hamilton"_cp, 193, 0, 386, 46, 0, 0, 0, 52, 14},  // 703
+    {"Wojciech Korfanty"_cp, 18, 0, 120, 0, 0, 0, 0, 0, 14},  // 704
+    {"Elżbieta II"_cp, 482, 0, 503, 0, 0, 0, 0, 0, 14},  // 705
+    {"Ignacy Daszyński"_cp, 18, 0, 119, 0, 0, 0, 0, 0, 14},  // 706
+    {"Theodore Roosevelt"_cp, 278, 25, 990, 0, 0, 31, 50, 0, 14},  // 707
+    {"Woodrow Wilson"_cp, 95, 20, 534, 30, 0, 0, 0, 0, 14},  // 708
     {"Franklin Delano Roosevelt"_cp, 1063, 0, 2499, 0, 0, 0, 0, 0, 14},  // 709
-    {"Harry Truman"_cp, 60, 0, 450, 0, 0, 0, 0, 0, 14},  // 710
-    {"Dwight Eisenhower"_cp, 283, 0, 969, 0, 0, 0, 0, 0, 14},  // 711
-    {"Douglas MacArthur"_cp, 39, 0, 320, 0, 0, 0, 0, 0, 14},  // 712
-    {"George Patton"_cp, 27, 0, 212, 0, 0, 0, 0, 0, 14},  // 713
+    {"Harry Truman"_cp, 53, 0, 444, 0, 0, 0, 0, 0, 14},  // 710
+    {"Dwight Eisenhower"_cp, 276, 0, 969, 0, 0, 0, 0, 0, 14},  // 711
+    {"Tadeusz Mazowiecki"_cp, 34, 0, 233, 0, 0, 0, 0, 0, 14},  // 712
+    {"Romuald Traugutt"_cp, 23, 0, 147, 0, 0, 0, 0, 0, 14},  // 713
     {"John Fitzgerald Kennedy"_cp, 517, 0, 871, 0, 0, 0, 0, 0, 14},  // 714
-    {"Ronald Reagan"_cp, 144, 0, 500, 0, 0, 0, 0, 0, 14},  // 715
-    {"Richard Nixon"_cp, 35, 0, 151, 0, 0, 0, 0, 0, 14},  // 716
-    {"Martin Luther King"_cp, 650, 0, 889, 36, 288, 38, 0, 0, 14},  // 717
-    {"Malcolm X"_cp, 24, 0, 101, 0, 76, 0, 0, 0, 14},  // 718
+    {"Ronald Reagan"_cp, 135, 0, 494, 0, 0, 0, 0, 0, 14},  // 715
+    {"Richard Nixon"_cp, 32, 0, 154, 0, 0, 0, 0, 0, 14},  // 716
+    {"Martin Luther King"_cp, 650, 0, 889, 36, 229, 34, 0, 0, 14},  // 717
+    {"Bernard z Clairvaux"_cp, 39, 0, 57, 0, 472, 0, 0, 0, 14},  // 718
     {"Nelson Mandela"_cp, 856, 0, 1666, 0, 0, 0, 0, 0, 14},  // 719
-    {"Mahatma Gandhi"_cp, 1114, 0, 2250, 226, 181, 41, 0, 0, 14},  // 720
-    {"Jawaharlal Nehru"_cp, 151, 0, 553, 18, 0, 27, 0, 0, 14},  // 721
-    {"Indira Gandhi"_cp, 36, 0, 227, 0, 0, 0, 0, 0, 14},  // 722
+    {"Mahatma Gandhi"_cp, 1114, 0, 2250, 220, 132, 37, 0, 0, 14},  // 720
+    {"Jawaharlal Nehru"_cp, 142, 0, 553, 18, 0, 25, 0, 0, 14},  // 721
+    {"Indira Gandhi"_cp, 34, 0, 230, 0, 0, 0, 0, 0, 14},  // 722
     {"Mustafa Kemal Atatürk"_cp, 736, 0, 1871, 0, 0, 0, 0, 0, 14},  // 723
-    {"Gamal Abdel Naser"_cp, 29, 0, 298, 0, 0, 0, 0, 0, 14},  // 724
-    {"Dawid Ben Gurion"_cp, 29, 0, 294, 0, 0, 0, 0, 0, 14},  // 725
-    {"Golda Meir"_cp, 20, 0, 135, 0, 0, 0, 0, 0, 14},  // 726
-    {"Chaim Weizmann"_cp, 12, 61, 126, 0, 0, 0, 0, 0, 14},  // 727
+    {"Gamal Abdel Naser"_cp, 26, 0, 301, 0, 0, 0, 0, 0, 14},  // 724
+    {"Dawid Ben Gurion"_cp, 26, 0, 298, 0, 0, 0, 0, 0, 14},  // 725
+    {"Golda Meir"_cp, 18, 0, 140, 0, 0, 0, 0, 0, 14},  // 726
+    {"Chaim Weizmann"_cp, 11, 63, 131, 0, 0, 0, 0, 0, 14},  // 727
     {"Mao Zedong"_cp, 1158, 0, 2543, 63, 0, 0, 0, 0, 14},  // 728
-    {"Zhou Enlai"_cp, 21, 0, 193, 0, 0, 0, 0, 0, 14},  // 729
-    {"Deng Xiaoping"_cp, 162, 0, 709, 0, 0, 0, 0, 0, 14},  // 730
-    {"Czang Kaj-szek"_cp, 23, 0, 505, 0, 0, 0, 0, 0, 14},  // 731
-    {"Ho Chi Minh"_cp, 43, 0, 509, 0, 0, 0, 0, 0, 14},  // 732
-    {"Hirohito"_cp, 14, 18, 85, 0, 0, 0, 0, 0, 14},  // 733
-    {"Włodzimierz Lenin"_cp, 1047, 0, 2457, 220, 0, 0, 0, 0, 14},  // 734
+    {"Zhou Enlai"_cp, 19, 0, 200, 0, 0, 0, 0, 0, 14},  // 729
+    {"Deng Xiaoping"_cp, 151, 0, 709, 0, 0, 0, 0, 0, 14},  // 730
+    {"Czang Kaj-szek"_cp, 21, 0, 505, 0, 0, 0, 0, 0, 14},  // 731
+    {"Ho Chi Minh"_cp, 39, 0, 509, 0, 0, 0, 0, 0, 14},  // 732
+    {"Hirohito"_cp, 12, 19, 88, 0, 0, 0, 0, 0, 14},  // 733
+    {"Włodzimierz Lenin"_cp, 1047, 0, 2457, 214, 0, 0, 0, 0, 14},  // 734
     {"Józef Stalin"_cp, 910, 0, 2331, 0, 0, 0, 0, 0, 14},  // 735
-    {"Lew Trocki"_cp, 97, 0, 373, 59, 0, 33, 0, 0, 14},  // 736
-    {"Nikita Chruszczow"_cp, 32, 0, 507, 0, 0, 0, 0, 0, 14},  // 737
-    {"Michaił Gorbaczow"_cp, 269, 0, 800, 0, 0, 0, 0, 0, 14},  // 738
-    {"Gieorgij Żukow"_cp, 175, 0, 928, 0, 0, 0, 0, 0, 14},  // 739
+    {"Lew Trocki"_cp, 90, 0, 368, 59, 0, 30, 0, 0, 14},  // 736
+    {"Nikita Chruszczow"_cp, 29, 0, 507, 0, 0, 0, 0, 0, 14},  // 737
+    {"Michaił Gorbaczow"_cp, 262, 0, 800, 0, 0, 0, 0, 0, 14},  // 738
+    {"Gieorgij Żukow"_cp, 164, 0, 928, 0, 0, 0, 0, 0, 14},  // 739
     {"Adolf Hitler"_cp, 764, 0, 2170, 0, 0, 0, 0, 0, 14},  // 740
-    {"Benito Mussolini"_cp, 54, 0, 343, 0, 0, 0, 0, 0, 14},  // 741
-    {"Francisco Franco"_cp, 20, 0, 134, 0, 0, 0, 0, 0, 14},  // 742
+    {"Benito Mussolini"_cp, 49, 0, 339, 0, 0, 0, 0, 0, 14},  // 741
+    {"Francisco Franco"_cp, 18, 0, 139, 0, 0, 0, 0, 0, 14},  // 742
     {"Charles de Gaulle"_cp, 731, 0, 1836, 0, 0, 0, 0, 0, 14},  // 743
-    {"Georges Clemenceau"_cp, 28, 0, 291, 0, 0, 0, 0, 0, 14},  // 744
-    {"Konrad Adenauer"_cp, 111, 0, 669, 0, 0, 0, 0, 0, 14},  // 745
-    {"Willy Brandt"_cp, 28, 0, 288, 0, 0, 0, 0, 0, 14},  // 746
-    {"Helmut Kohl"_cp, 21, 0, 191, 0, 0, 0, 0, 0, 14},  // 747
-    {"Margaret Thatcher"_cp, 268, 16, 784, 0, 0, 0, 0, 0, 14},  // 748
-    {"David Lloyd George"_cp, 22, 0, 278, 0, 0, 0, 0, 0, 14},  // 749
-    {"Benjamin Disraeli"_cp, 59, 0, 444, 0, 0, 56, 0, 0, 14},  // 750
-    {"William Gladstone"_cp, 41, 0, 424, 0, 0, 0, 0, 0, 14},  // 751
-    {"Bernard Montgomery"_cp, 22, 0, 274, 0, 0, 0, 0, 0, 14},  // 752
-    {"Josip Broz Tito"_cp, 41, 0, 419, 0, 0, 0, 0, 0, 14},  // 753
-    {"Tomáš Masaryk"_cp, 41, 0, 414, 76, 0, 0, 0, 0, 14},  // 754
-    {"Václav Havel"_cp, 51, 0, 247, 29, 0, 94, 0, 0, 14},  // 755
-    {"Józef Bem"_cp, 9, 16, 123, 0, 0, 0, 0, 0, 14},  // 756
-    {"Władysław Sikorski"_cp, 21, 0, 188, 0, 0, 0, 0, 0, 14},  // 757
-    {"Roman Dmowski"_cp, 36, 0, 225, 28, 0, 0, 0, 0, 14},  // 758
-    {"Władysław Grabski"_cp, 7, 17, 96, 0, 0, 0, 0, 0, 14},  // 759
-    {"Eugeniusz Kwiatkowski"_cp, 20, 37, 132, 0, 0, 0, 0, 45, 14},  // 760
-    {"Władysław Anders"_cp, 21, 0, 186, 0, 0, 0, 0, 0, 14},  // 761
-    {"Witold Pilecki"_cp, 19, 0, 116, 0, 0, 0, 0, 0, 14},  // 762
-    {"Lech Wałęsa"_cp, 266, 0, 768, 0, 0, 0, 0, 0, 14},  // 763
-    {"Ignacy Jan Paderewski"_cp, 426, 0, 271, 0, 0, 810, 0, 0, 14},  // 764
-    {"Oskar Schindler"_cp, 13, 0, 43, 0, 0, 0, 0, 79, 14},  // 765
-    {"Irena Sendlerowa"_cp, 24, 0, 72, 0, 0, 0, 0, 0, 14},  // 766
-    {"Eleanor Roosevelt"_cp, 26, 0, 142, 0, 0, 0, 0, 0, 14},  // 767
-    {"Florence Nightingale"_cp, 234, 97, 57, 0, 20, 0, 0, 0, 14},  // 768
-    {"Frederick Douglass"_cp, 25, 0, 119, 0, 0, 67, 0, 0, 14},  // 769
-    {"Szaka Zulu"_cp, 15, 0, 182, 0, 0, 0, 0, 0, 14},  // 770
-    {"Haile Selassie"_cp, 14, 0, 114, 0, 23, 0, 0, 0, 14},  // 771
-    {"Kwame Nkrumah"_cp, 7, 0, 95, 17, 0, 0, 0, 0, 14},  // 772
-    {"Heraklit z Efezu"_cp, 520, 20, 0, 493, 0, 23, 0, 0, 14},  // 773
-    {"Parmenides"_cp, 150, 19, 0, 396, 0, 22, 0, 0, 14},  // 774
-    {"Protagoras"_cp, 26, 0, 0, 197, 0, 0, 0, 0, 14},  // 775
-    {"Diogenes z Synopy"_cp, 245, 0, 0, 314, 0, 0, 0, 0, 14},  // 776
-    {"Epikur"_cp, 502, 23, 0, 505, 0, 16, 0, 0, 14},  // 777
-    {"Zenon z Kition"_cp, 59, 0, 0, 336, 0, 0, 0, 0, 14},  // 778
-    {"Seneka Młodszy"_cp, 265, 23, 48, 454, 0, 116, 0, 0, 14},  // 779
-    {"Epiktet"_cp, 58, 0, 0, 332, 0, 0, 0, 0, 14},  // 780
-    {"Lukrecjusz"_cp, 48, 27, 0, 200, 0, 110, 0, 0, 14},  // 781
-    {"Plotyn"_cp, 39, 0, 0, 289, 0, 0, 0, 0, 14},  // 782
-    {"Porfiriusz"_cp, 3, 17, 0, 89, 0, 0, 0, 0, 14},  // 783
-    {"Boecjusz"_cp, 27, 32, 24, 252, 0, 32, 0, 0, 14},  // 784
-    {"Kasjodor"_cp, 1, 29, 31, 0, 0, 17, 0, 0, 14},  // 785
-    {"Izydor z Sewilli"_cp, 6, 36, 0, 0, 70, 18, 0, 0, 14},  // 786
-    {"Beda Czcigodny"_cp, 8, 47, 0, 0, 72, 26, 0, 0, 14},  // 787
-    {"Piotr Abelard"_cp, 27, 22, 0, 249, 54, 31, 0, 0, 14},  // 788
-    {"Jan Duns Szkot"_cp, 14, 0, 0, 179, 74, 0, 0, 0, 14},  // 789
-    {"Wilhelm Ockham"_cp, 54, 23, 0, 301, 59, 0, 0, 0, 14},  // 790
-    {"Majmonides"_cp, 143, 51, 0, 310, 249, 0, 0, 0, 14},  // 791
-    {"Al-Farabi"_cp, 14, 31, 0, 177, 0, 15, 0, 0, 14},  // 792
-    {"Al-Kindi"_cp, 12, 47, 0, 124, 0, 0, 0, 0, 14},  // 793
-    {"Al-Ghazali"_cp, 25, 26, 0, 134, 229, 0, 0, 0, 14},  // 794
-    {"Ibn Chaldun"_cp, 54, 93, 35, 297, 0, 0, 0, 0, 14},  // 795
-    {"Konfucjusz"_cp, 1575, 28, 51, 1357, 577, 0, 0, 0, 14},  // 796
-    {"Laozi"_cp, 1015, 0, 0, 881, 512, 40, 0, 0, 14},  // 797
-    {"Mencjusz"_cp, 65, 0, 0, 380, 0, 0, 0, 0, 14},  // 798
-    {"Mozi"_cp, 9, 26, 0, 174, 0, 0, 0, 0, 14},  // 799
-    {"Zhuangzi"_cp, 28, 0, 0, 281, 36, 53, 0, 0, 14},  // 800
-    {"Zhu Xi"_cp, 7, 17, 0, 117, 31, 0, 0, 0, 14},  // 801
-    {"Kautilja"_cp, 14, 26, 84, 125, 0, 0, 0, 0, 14},  // 802
-    {"Śankara"_cp, 13, 0, 0, 122, 501, 0, 0, 0, 14},  // 803
-    {"Niccolo Machiavelli"_cp, 705, 20, 77, 535, 0, 97, 0, 0, 14},  // 804
-    {"Thomas Hobbes"_cp, 383, 23, 0, 744, 0, 35, 0, 0, 14},  // 805
-    {"John Locke"_cp, 607, 33, 49, 1095, 0, 0, 0, 0, 14},  // 806
-    {"Baruch Spinoza"_cp, 560, 20, 0, 776, 27, 0, 0, 0, 14},  // 807
-    {"Francis Bacon"_cp, 532, 154, 67, 687, 0, 48, 0, 0, 14},  // 808
-    {"Tomasz Morus"_cp, 262, 20, 110, 413, 117, 81, 0, 0, 14},  // 809
-    {"Tommaso Campanella"_cp, 9, 22, 0, 172, 15, 29, 0, 0, 14},  // 810
-    {"Michel de Montaigne"_cp, 150, 0, 0, 305, 0, 199, 0, 0, 14},  // 811
-    {"Jean Bodin"_cp, 7, 25, 31, 115, 0, 0, 0, 0, 14},  // 812
-    {"Hugo Grocjusz"_cp, 36, 39, 65, 259, 0, 0, 0, 0, 14},  // 813
-    {"Samuel Pufendorf"_cp, 3, 29, 0, 85, 0, 0, 0, 0, 14},  // 814
-    {"Andrzej Frycz Modrzewski"_cp, 21, 0, 0, 242, 17, 30, 0, 0, 14},  // 815
-    {"Paweł Włodkowic"_cp, 8, 25, 0, 120, 33, 0, 0, 0, 14},  // 816
-    {"George Berkeley"_cp, 65, 27, 0, 375, 57, 0, 0, 0, 14},  // 817
-    {"David Hume"_cp, 511, 32, 0, 1049, 0, 36, 0, 0, 14},  // 818
+    {"Georges Clemenceau"_cp, 26, 0, 294, 0, 0, 0, 0, 0, 14},  // 744
+    {"Konrad Adenauer"_cp, 103, 0, 669, 0, 0, 0, 0, 0, 14},  // 745
+    {"Willy Brandt"_cp, 26, 0, 291, 0, 0, 0, 0, 0, 14},  // 746
+    {"Helmut Kohl"_cp, 19, 0, 197, 0, 0, 0, 0, 0, 14},  // 747
+    {"Margaret Thatcher"_cp, 260, 17, 784, 0, 0, 0, 0, 0, 14},  // 748
+    {"David Lloyd George"_cp, 20, 0, 278, 0, 0, 0, 0, 0, 14},  // 749
+    {"Benjamin Disraeli"_cp, 53, 0, 439, 0, 0, 49, 0, 0, 14},  // 750
+    {"William Gladstone"_cp, 37, 0, 419, 0, 0, 0, 0, 0, 14},  // 751
+    {"Menelik II"_cp, 26, 0, 288, 0, 0, 0, 0, 0, 14},  // 752
+    {"Josip Broz Tito"_cp, 37, 0, 414, 0, 0, 0, 0, 0, 14},  // 753
+    {"Tomáš Masaryk"_cp, 37, 24, 409, 76, 0, 0, 0, 0, 14},  // 754
+    {"Václav Havel"_cp, 46, 0, 250, 29, 0, 80, 0, 0, 14},  // 755
+    {"Józef Bem"_cp, 9, 16, 128, 0, 0, 0, 0, 0, 14},  // 756
+    {"Władysław Sikorski"_cp, 19, 0, 195, 0, 0, 0, 0, 0, 14},  // 757
+    {"Roman Dmowski"_cp, 34, 0, 227, 28, 0, 0, 0, 0, 14},  // 758
+    {"Władysław Grabski"_cp, 6, 18, 100, 0, 0, 0, 0, 0, 14},  // 759
+    {"Eugeniusz Kwiatkowski"_cp, 18, 40, 137, 0, 0, 0, 0, 45, 14},  // 760
+    {"Władysław Anders"_cp, 19, 0, 193, 0, 0, 0, 0, 0, 14},  // 761
+    {"Witold Pilecki"_cp, 18, 0, 118, 0, 0, 0, 0, 0, 14},  // 762
+    {"Lech Wałęsa"_cp, 258, 0, 768, 0, 0, 0, 0, 0, 14},  // 763
+    {"Ignacy Jan Paderewski"_cp, 423, 0, 274, 0, 0, 756, 0, 0, 14},  // 764
+    {"Oskar Schindler"_cp, 12, 0, 43, 0, 0, 0, 0, 79, 14},  // 765
+    {"Irena Sendlerowa"_cp, 22, 0, 73, 0, 0, 0, 0, 0, 14},  // 766
+    {"Mansa Musa"_cp, 49, 0, 335, 0, 0, 0, 0, 0, 14},  // 767
+    {"Florence Nightingale"_cp, 227, 97, 59, 0, 0, 0, 0, 0, 14},  // 768
+    {"Frederick Douglass"_cp, 23, 0, 123, 0, 0, 59, 0, 0, 14},  // 769
+    {"Szaka Zulu"_cp, 14, 0, 188, 0, 0, 0, 0, 0, 14},  // 770
+    {"Dalajlama XIV"_cp, 274, 0, 78, 0, 559, 0, 0, 0, 14},  // 771
+    {"Kwame Nkrumah"_cp, 6, 0, 99, 17, 0, 0, 0, 0, 14},  // 772
+    {"Heraklit z Efezu"_cp, 520, 21, 0, 493, 0, 21, 0, 0, 14},  // 773
+    {"Parmenides"_cp, 141, 21, 0, 385, 0, 20, 0, 0, 14},  // 774
+    {"Protagoras"_cp, 23, 0, 0, 192, 0, 0, 0, 0, 14},  // 775
+    {"Diogenes z Synopy"_cp, 238, 0, 0, 305, 0, 0, 0, 0, 14},  // 776
+    {"Epikur"_cp, 502, 25, 0, 505, 0, 0, 0, 0, 14},  // 777
+    {"Zenon z Kition"_cp, 53, 0, 0, 327, 0, 0, 0, 0, 14},  // 778
+    {"Seneka Młodszy"_cp, 257, 25, 49, 454, 0, 99, 0, 0, 14},  // 779
+    {"Epiktet"_cp, 53, 0, 0, 323, 0, 0, 0, 0, 14},  // 780
+    {"Lukrecjusz"_cp, 45, 29, 0, 194, 0, 94, 0, 0, 14},  // 781
+    {"Plotyn"_cp, 36, 0, 0, 281, 0, 0, 0, 0, 14},  // 782
+    {"Porfiriusz"_cp, 3, 18, 0, 89, 0, 0, 0, 0, 14},  // 783
+    {"Boecjusz"_cp, 24, 34, 23, 245, 0, 28, 0, 0, 14},  // 784
+    {"Kasjodor"_cp, 1, 31, 31, 0, 0, 16, 0, 0, 14},  // 785
+    {"Izydor z Sewilli"_cp, 6, 38, 0, 0, 54, 18, 0, 0, 14},  // 786
+    {"Beda Czcigodny"_cp, 8, 49, 0, 0, 55, 23, 0, 0, 14},  // 787
+    {"Piotr Abelard"_cp, 24, 24, 0, 242, 41, 28, 0, 0, 14},  // 788
+    {"Jan Duns Szkot"_cp, 13, 0, 0, 174, 57, 0, 0, 0, 14},  // 789
+    {"Wilhelm Ockham"_cp, 49, 24, 0, 293, 45, 0, 0, 0, 14},  // 790
+    {"Majmonides"_cp, 134, 54, 0, 301, 198, 0, 0, 0, 14},  // 791
+    {"Al-Farabi"_cp, 13, 33, 0, 172, 0, 15, 0, 0, 14},  // 792
+    {"Al-Kindi"_cp, 11, 49, 0, 120, 0, 0, 0, 0, 14},  // 793
+    {"Al-Ghazali"_cp, 23, 28, 0, 131, 171, 0, 0, 0, 14},  // 794
+    {"Ibn Chaldun"_cp, 48, 94, 36, 289, 0, 0, 0, 0, 14},  // 795
+    {"Konfucjusz"_cp, 1575, 30, 52, 1357, 577, 0, 0, 0, 14},  // 796
+    {"Laozi"_cp, 1015, 0, 0, 881, 502, 36, 0, 0, 14},  // 797
+    {"Mencjusz"_cp, 59, 0, 0, 370, 0, 0, 0, 0, 14},  // 798
+    {"Mozi"_cp, 8, 27, 0, 169, 0, 0, 0, 0, 14},  // 799
+    {"Zhuangzi"_cp, 26, 0, 0, 274, 28, 46, 0, 0, 14},  // 800
+    {"Zhu Xi"_cp, 6, 18, 0, 114, 25, 0, 0, 0, 14},  // 801
+    {"Kautilja"_cp, 13, 28, 87, 122, 0, 0, 0, 0, 14},  // 802
+    {"Śankara"_cp, 12, 0, 0, 119, 458, 0, 0, 0, 14},  // 803
+    {"Niccolo Machiavelli"_cp, 705, 22, 80, 535, 0, 82, 0, 0, 14},  // 804
+    {"Thomas Hobbes"_cp, 376, 25, 0, 744, 0, 31, 0, 0, 14},  // 805
+    {"John Locke"_cp, 607, 35, 50, 1095, 0, 0, 0, 0, 14},  // 806
+    {"Baruch Spinoza"_cp, 560, 21, 0, 776, 22, 0, 0, 0, 14},  // 807
+    {"Francis Bacon"_cp, 532, 154, 68, 687, 0, 43, 0, 0, 14},  // 808
+    {"Tomasz Morus"_cp, 254, 21, 112, 402, 88, 70, 0, 0, 14},  // 809
+    {"Tommaso Campanella"_cp, 8, 23, 0, 167, 15, 26, 0, 0, 14},  // 810
+    {"Michel de Montaigne"_cp, 140, 0, 0, 297, 0, 169, 0, 0, 14},  // 811
+    {"Jean Bodin"_cp, 6, 27, 32, 112, 0, 0, 0, 0, 14},  // 812
+    {"Hugo Grocjusz"_cp, 33, 41, 66, 252, 0, 0, 0, 0, 14},  // 813
+    {"Samuel Pufendorf"_cp, 2, 31, 0, 85, 0, 0, 0, 0, 14},  // 814
+    {"Andrzej Frycz Modrzewski"_cp, 19, 0, 0, 235, 15, 27, 0, 0, 14},  // 815
+    {"Paweł Włodkowic"_cp, 8, 27, 0, 117, 27, 0, 0, 0, 14},  // 816
+    {"George Berkeley"_cp, 59, 29, 0, 365, 44, 0, 0, 0, 14},  // 817
+    {"David Hume"_cp, 511, 34, 0, 1049, 0, 32, 0, 0, 14},  // 818
     {"Adam Smith"_cp, 700, 515, 15, 525, 0, 0, 0, 101, 14},  // 819
-    {"Thomas Malthus"_cp, 24, 89, 0, 132, 18, 0, 0, 0, 14},  // 820
-    {"David Ricardo"_cp, 35, 148, 0, 140, 0, 0, 0, 130, 14},  // 821
-    {"John Stuart Mill"_cp, 352, 51, 36, 501, 0, 0, 0, 0, 14},  // 822
-    {"Jeremy Bentham"_cp, 64, 23, 0, 370, 0, 0, 0, 0, 14},  // 823
-    {"Monteskiusz"_cp, 350, 20, 0, 500, 0, 47, 0, 0, 14},  // 824
-    {"Jean-Jacques Rousseau"_cp, 672, 20, 0, 844, 0, 118, 0, 0, 14},  // 825
-    {"Denis Diderot"_cp, 209, 40, 0, 448, 0, 113, 0, 18, 14},  // 826
-    {"Paul Henri Holbach"_cp, 3, 21, 0, 105, 0, 0, 0, 0, 14},  // 827
-    {"Edmund Burke"_cp, 28, 0, 71, 277, 0, 0, 0, 0, 14},  // 828
-    {"Thomas Paine"_cp, 50, 19, 73, 263, 0, 69, 0, 0, 14},  // 829
-    {"Johann Gottlieb Fichte"_cp, 30, 0, 0, 327, 0, 0, 0, 0, 14},  // 830
+    {"Thomas Malthus"_cp, 22, 90, 0, 129, 0, 0, 0, 0, 14},  // 820
+    {"David Ricardo"_cp, 32, 148, 0, 136, 0, 0, 0, 130, 14},  // 821
+    {"John Stuart Mill"_cp, 344, 54, 37, 501, 0, 0, 0, 0, 14},  // 822
+    {"Jeremy Bentham"_cp, 58, 24, 0, 360, 0, 0, 0, 0, 14},  // 823
+    {"Monteskiusz"_cp, 342, 21, 0, 500, 0, 42, 0, 0, 14},  // 824
+    {"Jean-Jacques Rousseau"_cp, 672, 21, 0, 844, 0, 101, 0, 0, 14},  // 825
+    {"Denis Diderot"_cp, 201, 43, 0, 448, 0, 97, 0, 18, 14},  // 826
+    {"Jürgen Habermas"_cp, 31, 51, 0, 430, 0, 0, 0, 0, 14},  // 827
+    {"Edmund Burke"_cp, 26, 0, 73, 270, 0, 0, 0, 0, 14},  // 828
+    {"Thomas Paine"_cp, 46, 20, 75, 256, 0, 61, 0, 0, 14},  // 829
+    {"Johann Gottlieb Fichte"_cp, 28, 0, 0, 318, 0, 0, 0, 0, 14},  // 830
     {"Georg Wilhelm Friedrich Hegel"_cp, 976, 0, 0, 1194, 0, 0, 0, 0, 14},  // 831
-    {"Arthur Schopenhauer"_cp, 423, 0, 0, 502, 0, 0, 0, 0, 14},  // 832
-    {"Sören Kierkegaard"_cp, 318, 0, 0, 480, 78, 58, 0, 0, 14},  // 833
-    {"Karol Marks"_cp, 1149, 156, 175, 1144, 0, 0, 0, 15, 14},  // 834
-    {"Fryderyk Engels"_cp, 260, 40, 75, 407, 0, 0, 0, 89, 14},  // 835
-    {"Auguste Comte"_cp, 38, 91, 0, 285, 0, 0, 0, 0, 14},  // 836
-    {"Herbert Spencer"_cp, 15, 37, 0, 186, 0, 0, 0, 0, 14},  // 837
-    {"Fryderyk Nietzsche"_cp, 903, 28, 0, 961, 0, 98, 0, 0, 14},  // 838
-    {"Wilhelm Dilthey"_cp, 5, 30, 0, 111, 0, 0, 0, 0, 14},  // 839
-    {"Edmund Husserl"_cp, 72, 27, 0, 442, 0, 0, 0, 0, 14},  // 840
-    {"Martin Heidegger"_cp, 376, 0, 0, 638, 0, 0, 0, 0, 14},  // 841
-    {"Karl Jaspers"_cp, 15, 31, 0, 239, 0, 0, 0, 0, 14},  // 842
-    {"Jean-Paul Sartre"_cp, 452, 0, 0, 662, 0, 201, 0, 0, 14},  // 843
-    {"Albert Camus"_cp, 348, 0, 0, 345, 0, 773, 0, 0, 14},  // 844
-    {"Simone de Beauvoir"_cp, 36, 0, 0, 256, 0, 108, 0, 0, 14},  // 845
-    {"Henri Bergson"_cp, 64, 0, 0, 365, 0, 55, 0, 0, 14},  // 846
-    {"Max Weber"_cp, 203, 234, 0, 341, 0, 0, 0, 0, 14},  // 847
-    {"Émile Durkheim"_cp, 35, 147, 0, 138, 0, 0, 0, 0, 14},  // 848
-    {"Georg Simmel"_cp, 3, 35, 0, 88, 0, 0, 0, 0, 14},  // 849
+    {"Arthur Schopenhauer"_cp, 421, 0, 0, 502, 0, 0, 0, 0, 14},  // 832
+    {"Sören Kierkegaard"_cp, 311, 0, 0, 480, 59, 51, 0, 0, 14},  // 833
+    {"Karol Marks"_cp, 1149, 156, 182, 1144, 0, 0, 0, 15, 14},  // 834
+    {"Fryderyk Engels"_cp, 252, 43, 77, 396, 0, 0, 0, 89, 14},  // 835
+    {"Auguste Comte"_cp, 36, 92, 0, 277, 0, 0, 0, 0, 14},  // 836
+    {"Herbert Spencer"_cp, 13, 39, 0, 181, 0, 0, 0, 0, 14},  // 837
+    {"Fryderyk Nietzsche"_cp, 903, 30, 0, 961, 0, 84, 0, 0, 14},  // 838
+    {"Wilhelm Dilthey"_cp, 4, 32, 0, 108, 0, 0, 0, 0, 14},  // 839
+    {"Edmund Husserl"_cp, 66, 29, 0, 436, 0, 0, 0, 0, 14},  // 840
+    {"Martin Heidegger"_cp, 367, 0, 0, 638, 0, 0, 0, 0, 14},  // 841
+    {"Karl Jaspers"_cp, 14, 33, 0, 232, 0, 0, 0, 0, 14},  // 842
+    {"Jean-Paul Sartre"_cp, 449, 0, 0, 662, 0, 172, 0, 0, 14},  // 843
+    {"Albert Camus"_cp, 340, 0, 0, 336, 0, 723, 0, 0, 14},  // 844
+    {"Simone de Beauvoir"_cp, 33, 0, 0, 249, 0, 92, 0, 0, 14},  // 845
+    {"Henri Bergson"_cp, 58, 0, 0, 355, 0, 48, 0, 0, 14},  // 846
+    {"Max Weber"_cp, 195, 234, 0, 332, 0, 0, 0, 0, 14},  // 847
+    {"Émile Durkheim"_cp, 32, 147, 0, 134, 0, 0, 0, 0, 14},  // 848
+    {"Georg Simmel"_cp, 3, 37, 0, 88, 0, 0, 0, 0, 14},  // 849
     {"Vilfredo Pareto"_cp, 8, 82, 0, 93, 0, 0, 0, 0, 14},  // 850
-    {"John Maynard Keynes"_cp, 258, 406, 48, 214, 0, 0, 0, 147, 14},  // 851
-    {"Friedrich von Hayek"_cp, 25, 144, 0, 194, 0, 0, 0, 0, 14},  // 852
-    {"Milton Friedman"_cp, 20, 144, 0, 73, 0, 0, 0, 0, 14},  // 853
-    {"Ludwig von Mises"_cp, 6, 59, 0, 91, 0, 0, 0, 0, 14},  // 854
-    {"Joseph Schumpeter"_cp, 12, 84, 0, 69, 0, 0, 0, 0, 14},  // 855
-    {"Karl Popper"_cp, 189, 40, 0, 473, 0, 0, 0, 0, 14},  // 856
-    {"Thomas Kuhn"_cp, 20, 49, 0, 189, 0, 0, 0, 0, 14},  // 857
-    {"Hannah Arendt"_cp, 43, 0, 0, 360, 0, 32, 0, 0, 14},  // 858
-    {"Michel Foucault"_cp, 42, 39, 0, 355, 0, 0, 0, 0, 14},  // 859
-    {"Claude Lévi-Strauss"_cp, 20, 143, 0, 131, 0, 0, 0, 0, 14},  // 860
-    {"Noam Chomsky"_cp, 42, 353, 25, 136, 0, 0, 0, 0, 14},  // 861
-    {"John Dewey"_cp, 32, 38, 0, 350, 0, 0, 0, 0, 14},  // 862
-    {"Charles Sanders Peirce"_cp, 17, 61, 0, 274, 0, 0, 0, 0, 14},  // 863
-    {"Ralph Waldo Emerson"_cp, 26, 0, 0, 245, 17, 107, 0, 0, 14},  // 864
-    {"Henry David Thoreau"_cp, 25, 22, 23, 192, 0, 92, 0, 0, 14},  // 865
-    {"Kazimierz Twardowski"_cp, 6, 24, 0, 181, 0, 0, 0, 0, 14},  // 866
-    {"Tadeusz Kotarbiński"_cp, 8, 30, 0, 235, 0, 0, 0, 0, 14},  // 867
-    {"Józef Maria Hoene-Wroński"_cp, 3, 45, 0, 106, 0, 0, 0, 0, 14},  // 868
-    {"Bronisław Trentowski"_cp, 1, 21, 0, 83, 0, 0, 0, 0, 14},  // 869
-    {"Florian Znaniecki"_cp, 3, 56, 0, 87, 0, 0, 0, 0, 14},  // 870
-    {"Bronisław Malinowski"_cp, 30, 292, 0, 74, 0, 0, 47, 0, 14},  // 871
-    {"Ludwik Gumplowicz"_cp, 1, 33, 0, 67, 0, 0, 0, 0, 14},  // 872
-    {"Stanisław Lem"_cp, 316, 27, 0, 152, 0, 549, 0, 0, 14},  // 873
-    {"Władysław Tatarkiewicz"_cp, 5, 36, 0, 109, 0, 0, 0, 0, 14},  // 874
-    {"Leon Petrażycki"_cp, 1, 33, 0, 82, 0, 0, 0, 0, 14},  // 875
-    {"Ludwik Fleck"_cp, 2, 44, 0, 84, 0, 0, 0, 0, 14},  // 876
-    {"Jezus Chrystus"_cp, 2000, 0, 0, 232, 1299, 0, 0, 0, 14},  // 877
+    {"John Maynard Keynes"_cp, 251, 406, 48, 208, 0, 0, 0, 147, 14},  // 851
+    {"Friedrich von Hayek"_cp, 23, 144, 0, 189, 0, 0, 0, 0, 14},  // 852
+    {"Milton Friedman"_cp, 18, 144, 0, 73, 0, 0, 0, 0, 14},  // 853
+    {"Ludwig von Mises"_cp, 6, 61, 0, 91, 0, 0, 0, 0, 14},  // 854
+    {"Joseph Schumpeter"_cp, 11, 84, 0, 69, 0, 0, 0, 0, 14},  // 855
+    {"Karl Popper"_cp, 177, 42, 0, 473, 0, 0, 0, 0, 14},  // 856
+    {"Thomas Kuhn"_cp, 18, 51, 0, 184, 0, 0, 0, 0, 14},  // 857
+    {"Hannah Arendt"_cp, 39, 0, 0, 350, 0, 29, 0, 0, 14},  // 858
+    {"Michel Foucault"_cp, 39, 41, 0, 345, 0, 0, 0, 0, 14},  // 859
+    {"Claude Lévi-Strauss"_cp, 18, 143, 0, 127, 0, 0, 0, 0, 14},  // 860
+    {"Noam Chomsky"_cp, 39, 353, 25, 132, 0, 0, 0, 0, 14},  // 861
+    {"John Dewey"_cp, 29, 41, 0, 341, 0, 0, 0, 0, 14},  // 862
+    {"Charles Sanders Peirce"_cp, 15, 63, 0, 266, 0, 0, 0, 0, 14},  // 863
+    {"Ralph Waldo Emerson"_cp, 24, 0, 0, 239, 16, 91, 0, 0, 14},  // 864
+    {"Henry David Thoreau"_cp, 23, 24, 23, 186, 0, 79, 0, 0, 14},  // 865
+    {"Kazimierz Twardowski"_cp, 5, 26, 0, 177, 0, 0, 0, 0, 14},  // 866
+    {"Tadeusz Kotarbiński"_cp, 7, 32, 0, 229, 0, 0, 0, 0, 14},  // 867
+    {"Józef Maria Hoene-Wroński"_cp, 3, 47, 0, 103, 0, 0, 0, 0, 14},  // 868
+    {"Bronisław Trentowski"_cp, 1, 22, 0, 83, 0, 0, 0, 0, 14},  // 869
+    {"Florian Znaniecki"_cp, 3, 58, 0, 87, 0, 0, 0, 0, 14},  // 870
+    {"Bronisław Malinowski"_cp, 27, 292, 0, 74, 0, 0, 47, 0, 14},  // 871
+    {"Ludwik Gumplowicz"_cp, 1, 35, 0, 67, 0, 0, 0, 0, 14},  // 872
+    {"Stanisław Lem"_cp, 309, 30, 0, 148, 0, 515, 0, 0, 14},  // 873
+    {"Władysław Tatarkiewicz"_cp, 4, 38, 0, 106, 0, 0, 0, 0, 14},  // 874
+    {"Leon Petrażycki"_cp, 1, 35, 0, 82, 0, 0, 0, 0, 14},  // 875
+    {"Ludwik Fleck"_cp, 2, 46, 0, 84, 0, 0, 0, 0, 14},  // 876
+    {"Jezus Chrystus"_cp, 2000, 0, 0, 226, 1299, 0, 0, 0, 14},  // 877
     {"Mahomet"_cp, 1972, 0, 1699, 0, 1239, 0, 0, 0, 14},  // 878
     {"Budda"_cp, 1867, 0, 0, 616, 1181, 0, 0, 0, 14},  // 879
-    {"Mojżesz"_cp, 1681, 0, 178, 0, 1125, 0, 0, 0, 14},  // 880
+    {"Mojżesz"_cp, 1681, 0, 184, 0, 1125, 0, 0, 0, 14},  // 880
     {"Abraham"_cp, 1105, 0, 0, 0, 767, 0, 0, 0, 14},  // 881
     {"Zaratustra"_cp, 501, 0, 0, 79, 644, 0, 0, 0, 14},  // 882
-    {"Mahawira"_cp, 64, 0, 0, 57, 502, 0, 0, 0, 14},  // 883
-    {"Guru Nanak"_cp, 72, 0, 0, 0, 520, 0, 0, 0, 14},  // 884
+    {"Mahawira"_cp, 58, 0, 0, 57, 500, 0, 0, 0, 14},  // 883
+    {"Guru Nanak"_cp, 65, 0, 0, 0, 506, 0, 0, 0, 14},  // 884
     {"Święty Piotr"_cp, 1039, 0, 0, 0, 883, 0, 0, 0, 14},  // 885
-    {"Święty Paweł z Tarsu"_cp, 1400, 0, 0, 64, 1072, 87, 0, 0, 14},  // 886
-    {"Jan Chrzciciel"_cp, 257, 0, 0, 0, 506, 0, 0, 0, 14},  // 887
+    {"Święty Paweł z Tarsu"_cp, 1400, 0, 0, 64, 1072, 76, 0, 0, 14},  // 886
+    {"Jan Chrzciciel"_cp, 249, 0, 0, 0, 501, 0, 0, 0, 14},  // 887
     {"Maria z Nazaretu"_cp, 758, 0, 0, 0, 732, 0, 0, 0, 14},  // 888
-    {"Król Dawid"_cp, 513, 0, 603, 0, 458, 84, 0, 0, 14},  // 889
-    {"Król Salomon"_cp, 482, 0, 503, 34, 171, 60, 0, 0, 14},  // 890
-    {"Prorok Izajasz"_cp, 25, 0, 23, 0, 222, 66, 0, 0, 14},  // 891
-    {"Święty Augustyn"_cp, 1055, 20, 0, 562, 927, 85, 0, 0, 14},  // 892
-    {"Tomasz z Akwinu"_cp, 1031, 28, 0, 1004, 842, 0, 0, 0, 14},  // 893
-    {"Grzegorz I Wielki"_cp, 161, 0, 74, 0, 543, 22, 0, 0, 14},  // 894
-    {"Leon I Wielki"_cp, 20, 0, 55, 0, 343, 0, 0, 0, 14},  // 895
-    {"Grzegorz VII"_cp, 38, 0, 86, 0, 420, 0, 0, 0, 14},  // 896
-    {"Innocenty III"_cp, 38, 0, 94, 0, 408, 0, 0, 0, 14},  // 897
-    {"Urban II"_cp, 25, 0, 64, 0, 216, 0, 0, 0, 14},  // 898
-    {"Juliusz II"_cp, 19, 0, 78, 0, 108, 20, 0, 0, 14},  // 899
-    {"Święty Benedykt z Nursji"_cp, 110, 0, 0, 0, 531, 0, 0, 0, 14},  // 900
-    {"Franciszek z Asyżu"_cp, 811, 0, 0, 0, 803, 39, 0, 0, 14},  // 901
-    {"Dominik Guzmán"_cp, 28, 0, 0, 0, 374, 0, 0, 0, 14},  // 902
-    {"Hildegarda z Bingen"_cp, 35, 39, 0, 23, 235, 80, 0, 0, 14},  // 903
-    {"Ignacy Loyola"_cp, 314, 0, 27, 0, 597, 0, 0, 0, 14},  // 904
-    {"Jan Kalwin"_cp, 557, 0, 59, 62, 701, 0, 0, 0, 14},  // 905
-    {"Ulrich Zwingli"_cp, 41, 0, 35, 0, 486, 0, 0, 0, 14},  // 906
-    {"John Wycliffe"_cp, 38, 0, 0, 42, 397, 26, 0, 0, 14},  // 907
-    {"William Tyndale"_cp, 8, 18, 0, 0, 152, 52, 0, 0, 14},  // 908
-    {"Filip Melanchton"_cp, 14, 26, 0, 51, 192, 0, 0, 0, 14},  // 909
+    {"Król Dawid"_cp, 513, 0, 603, 0, 397, 72, 0, 0, 14},  // 889
+    {"Król Salomon"_cp, 480, 0, 502, 34, 124, 53, 0, 0, 14},  // 890
+    {"Prorok Izajasz"_cp, 23, 0, 23, 0, 166, 58, 0, 0, 14},  // 891
+    {"Święty Augustyn"_cp, 1055, 22, 0, 562, 927, 73, 0, 0, 14},  // 892
+    {"Tomasz z Akwinu"_cp, 1031, 30, 0, 1004, 842, 0, 0, 0, 14},  // 893
+    {"Grzegorz I Wielki"_cp, 150, 0, 76, 0, 531, 20, 0, 0, 14},  // 894
+    {"Leon I Wielki"_cp, 19, 0, 56, 0, 272, 0, 0, 0, 14},  // 895
+    {"Grzegorz VII"_cp, 35, 0, 89, 0, 364, 0, 0, 0, 14},  // 896
+    {"Innocenty III"_cp, 35, 0, 97, 0, 353, 0, 0, 0, 14},  // 897
+    {"Urban II"_cp, 23, 0, 65, 0, 161, 0, 0, 0, 14},  // 898
+    {"Juliusz II"_cp, 17, 0, 81, 0, 81, 19, 0, 0, 14},  // 899
+    {"Święty Benedykt z Nursji"_cp, 102, 0, 0, 0, 520, 0, 0, 0, 14},  // 900
+    {"Franciszek z Asyżu"_cp, 811, 0, 0, 0, 803, 35, 0, 0, 14},  // 901
+    {"Dominik Guzmán"_cp, 26, 0, 0, 0, 314, 0, 0, 0, 14},  // 902
+    {"Hildegarda z Bingen"_cp, 32, 41, 0, 23, 181, 69, 0, 0, 14},  // 903
+    {"Ignacy Loyola"_cp, 307, 0, 28, 0, 597, 0, 0, 0, 14},  // 904
+    {"Jan Kalwin"_cp, 557, 0, 60, 62, 701, 0, 0, 0, 14},  // 905
+    {"Ulrich Zwingli"_cp, 37, 0, 35, 0, 420, 0, 0, 0, 14},  // 906
+    {"John Wycliffe"_cp, 35, 0, 0, 42, 343, 24, 0, 0, 14},  // 907
+    {"Teresa z Ávili"_cp, 102, 0, 0, 0, 512, 113, 0, 0, 14},  // 908
+    {"Filip Melanchton"_cp, 13, 28, 0, 52, 140, 0, 0, 0, 14},  // 909
     {"Matka Teresa z Kalkuty"_cp, 590, 0, 29, 0, 671, 0, 0, 0, 14},  // 910
-    {"Maksymilian Kolbe"_cp, 48, 19, 0, 0, 161, 0, 0, 0, 14},  // 911
-    {"Stefan Wyszyński"_cp, 142, 0, 88, 0, 445, 0, 0, 0, 14},  // 912
-    {"Święty Wojciech"_cp, 53, 0, 26, 0, 433, 0, 0, 0, 14},  // 913
-    {"Jan Długosz"_cp, 28, 227, 23, 0, 35, 79, 0, 0, 14},  // 914
-    {"Wincenty Kadłubek"_cp, 4, 45, 0, 0, 30, 42, 0, 0, 14},  // 915
-    {"Gall Anonim"_cp, 6, 58, 0, 0, 0, 50, 0, 0, 14},  // 916
-    {"Stanisław Hozjusz"_cp, 2, 0, 20, 16, 124, 0, 0, 0, 14},  // 917
-    {"Marcin Kromer"_cp, 1, 53, 20, 0, 29, 0, 0, 0, 14},  // 918
-    {"Orygenes"_cp, 20, 19, 0, 129, 333, 0, 0, 0, 14},  // 919
-    {"Hieronim ze Strydonu"_cp, 40, 50, 0, 0, 472, 68, 0, 0, 14},  // 920
-    {"Święty Cyryl"_cp, 26, 38, 0, 0, 364, 31, 0, 0, 14},  // 921
-    {"Święty Metody"_cp, 15, 26, 0, 0, 204, 0, 0, 0, 14},  // 922
-    {"Święty Patryk"_cp, 38, 0, 0, 0, 385, 0, 0, 0, 14},  // 923
-    {"Święty Mikołaj z Miry"_cp, 26, 0, 0, 0, 353, 0, 0, 0, 14},  // 924
-    {"Tomasz Becket"_cp, 8, 0, 53, 0, 148, 0, 0, 0, 14},  // 925
-    {"Jan XXIII"_cp, 58, 0, 0, 0, 500, 0, 0, 0, 14},  // 926
-    {"Leon XIII"_cp, 15, 0, 34, 27, 314, 0, 0, 0, 14},  // 927
-    {"Benedykt XVI"_cp, 20, 0, 43, 72, 324, 0, 0, 0, 14},  // 928
-    {"Rabbi Akiba"_cp, 7, 17, 0, 0, 136, 0, 0, 0, 14},  // 929
-    {"Dżalal ad-Din Rumi"_cp, 174, 0, 0, 61, 242, 369, 0, 0, 14},  // 930
-    {"Al-Buchari"_cp, 5, 35, 0, 0, 132, 0, 0, 0, 14},  // 931
-    {"Abu Hanifa"_cp, 3, 24, 0, 0, 128, 0, 0, 0, 14},  // 932
-    {"Ali ibn Abi Talib"_cp, 173, 0, 107, 0, 559, 0, 0, 0, 14},  // 933
-    {"Umar ibn al-Chattab"_cp, 38, 0, 316, 0, 157, 0, 0, 0, 14},  // 934
-    {"Abu Bakr"_cp, 25, 0, 100, 0, 198, 0, 0, 0, 14},  // 935
-    {"Ruhollah Chomeini"_cp, 25, 0, 118, 0, 210, 0, 0, 0, 14},  // 936
-    {"Desmond Tutu"_cp, 15, 0, 70, 0, 306, 0, 0, 0, 14},  // 937
-    {"Albert Schweitzer"_cp, 239, 152, 0, 150, 264, 57, 0, 0, 14},  // 938
-    {"Dietrich Bonhoeffer"_cp, 9, 0, 33, 50, 187, 0, 0, 0, 14},  // 939
-    {"Fidiasz"_cp, 346, 0, 0, 0, 0, 756, 0, 0, 14},  // 940
-    {"Iktinos"_cp, 5, 29, 0, 0, 0, 88, 0, 0, 14},  // 941
-    {"Imhotep"_cp, 255, 404, 47, 0, 41, 115, 0, 0, 14},  // 942
-    {"Giotto di Bondone"_cp, 313, 16, 0, 0, 0, 542, 0, 0, 14},  // 943
-    {"Jan van Eyck"_cp, 171, 19, 0, 0, 0, 364, 0, 0, 14},  // 944
-    {"Filippo Brunelleschi"_cp, 311, 235, 0, 0, 0, 535, 0, 0, 14},  // 945
-    {"Donatello"_cp, 177, 0, 0, 0, 0, 459, 0, 0, 14},  // 946
-    {"Leon Battista Alberti"_cp, 38, 91, 0, 28, 0, 147, 0, 0, 14},  // 947
-    {"Piero della Francesca"_cp, 28, 38, 0, 0, 0, 145, 0, 0, 14},  // 948
-    {"Sandro Botticelli"_cp, 449, 0, 0, 0, 0, 1001, 0, 0, 14},  // 949
-    {"Andrea Mantegna"_cp, 17, 18, 0, 0, 0, 140, 0, 0, 14},  // 950
-    {"Albrecht Dürer"_cp, 574, 41, 0, 0, 0, 1590, 0, 0, 14},  // 951
-    {"Rafael Santi"_cp, 961, 16, 0, 0, 0, 1811, 0, 0, 14},  // 952
-    {"Tycjan"_cp, 477, 0, 0, 0, 0, 1267, 0, 0, 14},  // 953
-    {"Hieronim Bosch"_cp, 72, 0, 0, 0, 0, 240, 0, 0, 14},  // 954
-    {"Pieter Bruegel"_cp, 121, 0, 0, 0, 0, 359, 0, 0, 14},  // 955
-    {"Wit Stwosz"_cp, 121, 0, 0, 0, 0, 354, 0, 0, 14},  // 956
-    {"Andrea Palladio"_cp, 71, 50, 0, 0, 0, 236, 0, 0, 14},  // 957
-    {"Donato Bramante"_cp, 17, 31, 0, 0, 0, 138, 0, 0, 14},  // 958
-    {"Gian Lorenzo Bernini"_cp, 135, 23, 0, 0, 0, 501, 0, 0, 14},  // 959
-    {"Francesco Borromini"_cp, 6, 21, 0, 0, 0, 120, 0, 0, 14},  // 960
-    {"Caravaggio"_cp, 374, 0, 0, 0, 0, 977, 0, 0, 14},  // 961
-    {"El Greco"_cp, 187, 0, 0, 0, 0, 529, 0, 0, 14},  // 962
-    {"Peter Paul Rubens"_cp, 474, 0, 37, 0, 0, 1238, 0, 0, 14},  // 963
-    {"Jan Vermeer"_cp, 232, 16, 0, 0, 0, 1049, 0, 0, 14},  // 964
-    {"Francisco Goya"_cp, 471, 0, 0, 0, 0, 1209, 0, 0, 14},  // 965
-    {"Christopher Wren"_cp, 71, 232, 26, 0, 0, 233, 0, 0, 14},  // 966
-    {"Jacques-Louis David"_cp, 33, 0, 23, 0, 0, 213, 0, 0, 14},  // 967
-    {"Eugene Delacroix"_cp, 86, 0, 0, 0, 0, 349, 0, 0, 14},  // 968
-    {"William Turner"_cp, 86, 0, 0, 0, 0, 344, 0, 0, 14},  // 969
-    {"Édouard Manet"_cp, 85, 0, 0, 0, 0, 339, 0, 0, 14},  // 970
+    {"Maksymilian Kolbe"_cp, 44, 20, 0, 0, 117, 0, 0, 0, 14},  // 911
+    {"Stefan Wyszyński"_cp, 133, 0, 91, 0, 385, 0, 0, 0, 14},  // 912
+    {"Święty Wojciech"_cp, 48, 0, 26, 0, 374, 0, 0, 0, 14},  // 913
+    {"Jan Długosz"_cp, 25, 227, 23, 0, 28, 68, 0, 0, 14},  // 914
+    {"Wincenty Kadłubek"_cp, 4, 47, 0, 0, 25, 38, 0, 0, 14},  // 915
+    {"Gall Anonim"_cp, 6, 61, 0, 0, 0, 45, 0, 0, 14},  // 916
+    {"Stanisław Hozjusz"_cp, 2, 0, 20, 16, 93, 0, 0, 0, 14},  // 917
+    {"Marcin Kromer"_cp, 1, 56, 20, 0, 24, 0, 0, 0, 14},  // 918
+    {"Orygenes"_cp, 19, 20, 0, 125, 264, 0, 0, 0, 14},  // 919
+    {"Hieronim ze Strydonu"_cp, 37, 52, 0, 0, 408, 60, 0, 0, 14},  // 920
+    {"Święty Cyryl"_cp, 24, 40, 0, 0, 288, 27, 0, 0, 14},  // 921
+    {"Święty Metody"_cp, 13, 28, 0, 0, 152, 0, 0, 0, 14},  // 922
+    {"Święty Patryk"_cp, 35, 0, 0, 0, 333, 0, 0, 0, 14},  // 923
+    {"Święty Mikołaj z Miry"_cp, 24, 0, 0, 0, 280, 0, 0, 0, 14},  // 924
+    {"Tomasz Becket"_cp, 8, 0, 53, 0, 111, 0, 0, 0, 14},  // 925
+    {"Jan XXIII"_cp, 52, 0, 0, 0, 433, 0, 0, 0, 14},  // 926
+    {"Leon XIII"_cp, 14, 0, 34, 27, 249, 0, 0, 0, 14},  // 927
+    {"Benedykt XVI"_cp, 19, 0, 44, 72, 257, 0, 0, 0, 14},  // 928
+    {"Rabbi Akiba"_cp, 6, 18, 0, 0, 102, 0, 0, 0, 14},  // 929
+    {"Dżalal ad-Din Rumi"_cp, 163, 0, 0, 61, 192, 320, 0, 0, 14},  // 930
+    {"Al-Buchari"_cp, 4, 38, 0, 0, 99, 0, 0, 0, 14},  // 931
+    {"Abu Hanifa"_cp, 2, 26, 0, 0, 96, 0, 0, 0, 14},  // 932
+    {"Ali ibn Abi Talib"_cp, 162, 0, 110, 0, 543, 0, 0, 0, 14},  // 933
+    {"Umar ibn al-Chattab"_cp, 35, 0, 320, 0, 114, 0, 0, 0, 14},  // 934
+    {"Abu Bakr"_cp, 23, 0, 103, 0, 144, 0, 0, 0, 14},  // 935
+    {"Ruhollah Chomeini"_cp, 23, 0, 122, 0, 157, 0, 0, 0, 14},  // 936
+    {"Desmond Tutu"_cp, 14, 0, 72, 0, 242, 0, 0, 0, 14},  // 937
+    {"Albert Schweitzer"_cp, 232, 152, 0, 146, 210, 50, 0, 0, 14},  // 938
+    {"Dietrich Bonhoeffer"_cp, 8, 0, 33, 51, 136, 0, 0, 0, 14},  // 939
+    {"Fidiasz"_cp, 338, 0, 0, 0, 0, 708, 0, 0, 14},  // 940
+    {"Claudio Monteverdi"_cp, 189, 0, 0, 0, 0, 593, 0, 0, 14},  // 941
+    {"Imhotep"_cp, 248, 404, 48, 0, 33, 98, 0, 0, 14},  // 942
+    {"Giotto di Bondone"_cp, 305, 17, 0, 0, 0, 511, 0, 0, 14},  // 943
+    {"Jan van Eyck"_cp, 161, 21, 0, 0, 0, 315, 0, 0, 14},  // 944
+    {"Filippo Brunelleschi"_cp, 303, 235, 0, 0, 0, 508, 0, 0, 14},  // 945
+    {"Donatello"_cp, 165, 0, 0, 0, 0, 403, 0, 0, 14},  // 946
+    {"Leon Battista Alberti"_cp, 35, 91, 0, 28, 0, 127, 0, 0, 14},  // 947
+    {"Piero della Francesca"_cp, 25, 40, 0, 0, 0, 125, 0, 0, 14},  // 948
+    {"Sandro Botticelli"_cp, 447, 0, 0, 0, 0, 954, 0, 0, 14},  // 949
+    {"Andrea Mantegna"_cp, 15, 19, 0, 0, 0, 122, 0, 0, 14},  // 950
+    {"Albrecht Dürer"_cp, 574, 43, 0, 0, 0, 1590, 0, 0, 14},  // 951
+    {"Rafael Santi"_cp, 961, 17, 0, 0, 0, 1811, 0, 0, 14},  // 952
+    {"Tycjan"_cp, 474, 0, 0, 0, 0, 1267, 0, 0, 14},  // 953
+    {"Hieronim Bosch"_cp, 65, 0, 0, 0, 0, 204, 0, 0, 14},  // 954
+    {"Pieter Bruegel"_cp, 112, 0, 0, 0, 0, 311, 0, 0, 14},  // 955
+    {"Wit Stwosz"_cp, 112, 0, 0, 0, 0, 306, 0, 0, 14},  // 956
+    {"Andrea Palladio"_cp, 65, 52, 0, 0, 0, 201, 0, 0, 14},  // 957
+    {"Donato Bramante"_cp, 15, 33, 0, 0, 0, 120, 0, 0, 14},  // 958
+    {"Gian Lorenzo Bernini"_cp, 126, 25, 0, 0, 0, 465, 0, 0, 14},  // 959
+    {"Francesco Borromini"_cp, 6, 23, 0, 0, 0, 102, 0, 0, 14},  // 960
+    {"Caravaggio"_cp, 365, 0, 0, 0, 0, 932, 0, 0, 14},  // 961
+    {"El Greco"_cp, 176, 0, 0, 0, 0, 506, 0, 0, 14},  // 962
+    {"Peter Paul Rubens"_cp, 471, 0, 37, 0, 0, 1238, 0, 0, 14},  // 963
+    {"Jan Vermeer"_cp, 225, 17, 0, 0, 0, 1001, 0, 0, 14},  // 964
+    {"Francisco Goya"_cp, 468, 0, 0, 0, 0, 1209, 0, 0, 14},  // 965
+    {"Christopher Wren"_cp, 64, 232, 26, 0, 0, 199, 0, 0, 14},  // 966
+    {"Jacques-Louis David"_cp, 30, 0, 22, 0, 0, 182, 0, 0, 14},  // 967
+    {"Eugene Delacroix"_cp, 79, 0, 0, 0, 0, 302, 0, 0, 14},  // 968
+    {"William Turner"_cp, 78, 0, 0, 0, 0, 297, 0, 0, 14},  // 969
+    {"Édouard Manet"_cp, 78, 0, 0, 0, 0, 293, 0, 0, 14},  // 970
     {"Claude Monet"_cp, 580, 0, 0, 0, 0, 1698, 0, 0, 14},  // 971
-    {"Pierre-Auguste Renoir"_cp, 227, 0, 0, 0, 0, 723, 0, 0, 14},  // 972
-    {"Edgar Degas"_cp, 85, 0, 0, 0, 0, 334, 0, 0, 14},  // 973
-    {"Paul Cézanne"_cp, 231, 0, 0, 0, 0, 868, 0, 0, 14},  // 974
-    {"Paul Gauguin"_cp, 126, 0, 0, 0, 0, 452, 19, 0, 14},  // 975
-    {"Georges Seurat"_cp, 13, 18, 0, 0, 0, 162, 0, 0, 14},  // 976
-    {"Auguste Rodin"_cp, 371, 0, 0, 0, 0, 954, 0, 0, 14},  // 977
-    {"Gustav Klimt"_cp, 84, 0, 0, 0, 0, 329, 0, 0, 14},  // 978
-    {"Wassily Kandinsky"_cp, 91, 0, 0, 18, 0, 421, 0, 0, 14},  // 979
-    {"Henri Matisse"_cp, 229, 0, 0, 0, 0, 848, 0, 0, 14},  // 980
-    {"Salvador Dalí"_cp, 457, 0, 0, 0, 0, 1075, 0, 0, 14},  // 981
-    {"Le Corbusier"_cp, 84, 50, 0, 18, 0, 324, 0, 0, 14},  // 982
-    {"Frank Lloyd Wright"_cp, 83, 50, 0, 0, 0, 320, 0, 0, 14},  // 983
-    {"Antoni Gaudí"_cp, 198, 40, 0, 0, 0, 638, 0, 0, 14},  // 984
-    {"Walter Gropius"_cp, 13, 37, 0, 0, 0, 160, 0, 0, 14},  // 985
-    {"Ludwig Mies van der Rohe"_cp, 13, 30, 0, 0, 0, 158, 0, 0, 14},  // 986
-    {"Oscar Niemeyer"_cp, 7, 25, 0, 0, 0, 123, 0, 0, 14},  // 987
-    {"Jan Matejko"_cp, 394, 0, 0, 0, 0, 791, 0, 0, 14},  // 988
-    {"Stanisław Wyspiański"_cp, 186, 15, 0, 0, 0, 524, 0, 0, 14},  // 989
-    {"Witkacy"_cp, 32, 0, 0, 54, 0, 193, 0, 0, 14},  // 990
-    {"Andrzej Wajda"_cp, 45, 0, 17, 0, 0, 226, 0, 0, 14},  // 991
-    {"Charlie Chaplin"_cp, 369, 0, 0, 0, 0, 932, 0, 0, 14},  // 992
-    {"Walt Disney"_cp, 468, 0, 0, 0, 0, 243, 0, 1553, 14},  // 993
-    {"Alfred Hitchcock"_cp, 125, 0, 0, 0, 0, 445, 0, 0, 14},  // 994
-    {"Mimar Sinan"_cp, 11, 47, 0, 0, 0, 136, 0, 0, 14},  // 995
+    {"Pierre-Auguste Renoir"_cp, 219, 0, 0, 0, 0, 678, 0, 0, 14},  // 972
+    {"Edgar Degas"_cp, 77, 0, 0, 0, 0, 289, 0, 0, 14},  // 973
+    {"Paul Cézanne"_cp, 224, 0, 0, 0, 0, 829, 0, 0, 14},  // 974
+    {"Paul Gauguin"_cp, 117, 0, 0, 0, 0, 397, 19, 0, 14},  // 975
+    {"Georges Seurat"_cp, 12, 19, 0, 0, 0, 138, 0, 0, 14},  // 976
+    {"Auguste Rodin"_cp, 363, 0, 0, 0, 0, 910, 0, 0, 14},  // 977
+    {"Gustav Klimt"_cp, 77, 0, 0, 0, 0, 285, 0, 0, 14},  // 978
+    {"Wassily Kandinsky"_cp, 84, 0, 0, 18, 0, 369, 0, 0, 14},  // 979
+    {"Henri Matisse"_cp, 223, 0, 0, 0, 0, 810, 0, 0, 14},  // 980
+    {"Salvador Dalí"_cp, 455, 0, 0, 0, 0, 1049, 0, 0, 14},  // 981
+    {"Le Corbusier"_cp, 76, 52, 0, 18, 0, 281, 0, 0, 14},  // 982
+    {"Frank Lloyd Wright"_cp, 76, 52, 0, 0, 0, 277, 0, 0, 14},  // 983
+    {"Antoni Gaudí"_cp, 187, 42, 0, 0, 0, 583, 0, 0, 14},  // 984
+    {"Walter Gropius"_cp, 12, 39, 0, 0, 0, 136, 0, 0, 14},  // 985
+    {"Katsushika Hokusai"_cp, 186, 0, 0, 0, 0, 574, 0, 0, 14},  // 986
+    {"Oscar Niemeyer"_cp, 7, 27, 0, 0, 0, 105, 0, 0, 14},  // 987
+    {"Jan Matejko"_cp, 392, 0, 0, 0, 0, 739, 0, 0, 14},  // 988
+    {"Stanisław Wyspiański"_cp, 175, 15, 0, 0, 0, 504, 0, 0, 14},  // 989
+    {"Witkacy"_cp, 29, 0, 0, 54, 0, 165, 0, 0, 14},  // 990
+    {"Andrzej Wajda"_cp, 42, 0, 17, 0, 0, 193, 0, 0, 14},  // 991
+    {"Charlie Chaplin"_cp, 361, 0, 0, 0, 0, 889, 0, 0, 14},  // 992
+    {"Walt Disney"_cp, 466, 0, 0, 0, 0, 207, 0, 1553, 14},  // 993
+    {"Alfred Hitchcock"_cp, 116, 0, 0, 0, 0, 391, 0, 0, 14},  // 994
+    {"Mimar Sinan"_cp, 10, 49, 0, 0, 0, 118, 0, 0, 14},  // 995
     {"Ludwig van Beethoven"_cp, 1754, 0, 0, 0, 0, 2360, 0, 0, 14},  // 996
     {"Jerzy Fryderyk Händel"_cp, 600, 0, 0, 0, 0, 1735, 0, 24, 14},  // 997
-    {"Antonio Vivaldi"_cp, 505, 0, 0, 0, 21, 1100, 0, 0, 14},  // 998
+    {"Antonio Vivaldi"_cp, 505, 0, 0, 0, 17, 1075, 0, 0, 14},  // 998
     {"Joseph Haydn"_cp, 571, 0, 0, 0, 0, 1555, 0, 0, 14},  // 999
     {"Franz Schubert"_cp, 555, 0, 0, 0, 0, 1327, 0, 0, 14},  // 1000
-    {"Felix Mendelssohn"_cp, 134, 0, 0, 0, 0, 501, 0, 0, 14},  // 1001
-    {"Robert Schumann"_cp, 134, 0, 0, 0, 0, 500, 0, 0, 14},  // 1002
-    {"Johannes Brahms"_cp, 367, 0, 0, 0, 0, 910, 0, 0, 14},  // 1003
+    {"Felix Mendelssohn"_cp, 125, 0, 0, 0, 0, 459, 0, 0, 14},  // 1001
+    {"Robert Schumann"_cp, 124, 0, 0, 0, 0, 452, 0, 0, 14},  // 1002
+    {"Johannes Brahms"_cp, 358, 0, 0, 0, 0, 868, 0, 0, 14},  // 1003
     {"Ryszard Wagner"_cp, 577, 0, 19, 25, 0, 1661, 0, 0, 14},  // 1004
     {"Giuseppe Verdi"_cp, 568, 0, 19, 0, 0, 1521, 0, 0, 14},  // 1005
-    {"Giacomo Puccini"_cp, 197, 0, 0, 0, 0, 626, 0, 0, 14},  // 1006
-    {"Gioacchino Rossini"_cp, 92, 0, 0, 0, 0, 465, 0, 0, 14},  // 1007
-    {"Jean-Philippe Rameau"_cp, 7, 25, 0, 0, 0, 122, 0, 0, 14},  // 1008
-    {"Ferenc Liszt"_cp, 365, 0, 0, 0, 0, 889, 0, 0, 14},  // 1009
+    {"Giacomo Puccini"_cp, 185, 0, 0, 0, 0, 565, 0, 0, 14},  // 1006
+    {"Gioacchino Rossini"_cp, 84, 0, 0, 0, 0, 409, 0, 0, 14},  // 1007
+    {"Jean-Philippe Rameau"_cp, 7, 27, 0, 0, 0, 104, 0, 0, 14},  // 1008
+    {"Ferenc Liszt"_cp, 356, 0, 0, 0, 0, 848, 0, 0, 14},  // 1009
     {"Piotr Czajkowski"_cp, 565, 0, 0, 0, 0, 1487, 0, 0, 14},  // 1010
-    {"Aleksandr Borodin"_cp, 17, 61, 0, 0, 0, 169, 0, 0, 14},  // 1011
-    {"Siergiej Rachmaninow"_cp, 91, 0, 0, 0, 0, 414, 0, 0, 14},  // 1012
-    {"Igor Strawiński"_cp, 195, 0, 0, 0, 0, 614, 0, 0, 14},  // 1013
-    {"Dmitrij Szostakowicz"_cp, 90, 0, 0, 0, 0, 409, 0, 0, 14},  // 1014
-    {"Claude Debussy"_cp, 133, 0, 0, 0, 0, 493, 0, 0, 14},  // 1015
-    {"Maurice Ravel"_cp, 90, 0, 0, 0, 0, 403, 0, 0, 14},  // 1016
-    {"Johann Strauss (syn)"_cp, 81, 0, 0, 0, 0, 315, 0, 0, 14},  // 1017
-    {"Antonín Dvořák"_cp, 89, 0, 0, 0, 0, 397, 0, 0, 14},  // 1018
-    {"Béla Bartók"_cp, 23, 18, 0, 0, 0, 182, 0, 0, 14},  // 1019
-    {"Stanisław Moniuszko"_cp, 81, 0, 0, 0, 0, 311, 0, 0, 14},  // 1020
-    {"Elvis Presley"_cp, 28, 0, 0, 0, 0, 142, 0, 19, 14},  // 1021
-    {"John Lennon"_cp, 63, 0, 0, 0, 0, 196, 0, 0, 14},  // 1022
+    {"Aleksandr Borodin"_cp, 15, 63, 0, 0, 0, 145, 0, 0, 14},  // 1011
+    {"Siergiej Rachmaninow"_cp, 83, 0, 0, 0, 0, 364, 0, 0, 14},  // 1012
+    {"Igor Strawiński"_cp, 184, 0, 0, 0, 0, 557, 0, 0, 14},  // 1013
+    {"Dmitrij Szostakowicz"_cp, 83, 0, 0, 0, 0, 359, 0, 0, 14},  // 1014
+    {"Claude Debussy"_cp, 124, 0, 0, 0, 0, 445, 0, 0, 14},  // 1015
+    {"Maurice Ravel"_cp, 82, 0, 0, 0, 0, 354, 0, 0, 14},  // 1016
+    {"Johann Strauss (syn)"_cp, 74, 0, 0, 0, 0, 273, 0, 0, 14},  // 1017
+    {"Antonín Dvořák"_cp, 82, 0, 0, 0, 0, 349, 0, 0, 14},  // 1018
+    {"Béla Bartók"_cp, 21, 19, 0, 0, 0, 155, 0, 0, 14},  // 1019
+    {"Stanisław Moniuszko"_cp, 74, 0, 0, 0, 0, 269, 0, 0, 14},  // 1020
+    {"Elvis Presley"_cp, 25, 0, 0, 0, 0, 123, 0, 19, 14},  // 1021
+    {"John Lennon"_cp, 57, 0, 0, 0, 0, 167, 0, 0, 14},  // 1022
     {"Homer"_cp, 1741, 0, 0, 0, 0, 2269, 0, 0, 14},  // 1023
-    {"Ajschylos"_cp, 132, 0, 0, 0, 0, 486, 0, 0, 14},  // 1024
-    {"Sofokles"_cp, 228, 0, 27, 0, 0, 829, 0, 0, 14},  // 1025
-    {"Eurypides"_cp, 89, 0, 0, 0, 0, 391, 0, 0, 14},  // 1026
-    {"Arystofanes"_cp, 47, 0, 0, 0, 0, 261, 0, 0, 14},  // 1027
-    {"Herodot"_cp, 583, 513, 0, 20, 0, 207, 54, 0, 14},  // 1028
-    {"Tukidydes"_cp, 201, 320, 46, 0, 0, 151, 0, 0, 14},  // 1029
-    {"Ksenofont"_cp, 14, 48, 62, 42, 0, 90, 0, 0, 14},  // 1030
-    {"Plutarch"_cp, 50, 93, 0, 57, 0, 129, 0, 0, 14},  // 1031
-    {"Polibiusz"_cp, 8, 82, 22, 0, 0, 51, 0, 0, 14},  // 1032
+    {"Ajschylos"_cp, 123, 0, 0, 0, 0, 439, 0, 0, 14},  // 1024
+    {"Sofokles"_cp, 221, 0, 27, 0, 0, 791, 0, 0, 14},  // 1025
+    {"Eurypides"_cp, 81, 0, 0, 0, 0, 344, 0, 0, 14},  // 1026
+    {"Arystofanes"_cp, 43, 0, 0, 0, 0, 223, 0, 0, 14},  // 1027
+    {"Herodot"_cp, 583, 513, 0, 20, 0, 177, 54, 0, 14},  // 1028
+    {"Tukidydes"_cp, 194, 320, 47, 0, 0, 131, 0, 0, 14},  // 1029
+    {"Ksenofont"_cp, 13, 50, 64, 42, 0, 77, 0, 0, 14},  // 1030
+    {"Plutarch"_cp, 46, 93, 0, 57, 0, 110, 0, 0, 14},  // 1031
+    {"Polibiusz"_cp, 8, 82, 21, 0, 0, 46, 0, 0, 14},  // 1032
     {"Wergiliusz"_cp, 506, 0, 0, 0, 0, 1297, 0, 0, 14},  // 1033
-    {"Horacy"_cp, 124, 0, 15, 0, 0, 439, 0, 0, 14},  // 1034
-    {"Owidiusz"_cp, 124, 0, 0, 0, 0, 433, 0, 0, 14},  // 1035
-    {"Tytus Liwiusz"_cp, 20, 87, 0, 0, 0, 105, 0, 0, 14},  // 1036
-    {"Tacyt"_cp, 36, 146, 35, 0, 0, 127, 0, 0, 14},  // 1037
-    {"Swetoniusz"_cp, 4, 45, 0, 0, 0, 76, 0, 0, 14},  // 1038
-    {"Józef Flawiusz"_cp, 12, 60, 42, 0, 0, 78, 0, 0, 14},  // 1039
-    {"Sima Qian"_cp, 8, 81, 0, 0, 0, 77, 0, 0, 14},  // 1040
-    {"Francesco Petrarca"_cp, 185, 32, 18, 31, 0, 519, 0, 0, 14},  // 1041
-    {"Giovanni Boccaccio"_cp, 80, 19, 0, 0, 0, 306, 0, 0, 14},  // 1042
-    {"Geoffrey Chaucer"_cp, 45, 19, 17, 0, 0, 223, 0, 0, 14},  // 1043
-    {"François Rabelais"_cp, 17, 31, 0, 21, 0, 167, 0, 0, 14},  // 1044
-    {"Luís de Camoes"_cp, 13, 0, 16, 0, 0, 155, 20, 0, 14},  // 1045
-    {"John Milton"_cp, 184, 0, 36, 44, 0, 515, 0, 0, 14},  // 1046
-    {"Molier"_cp, 387, 0, 0, 0, 0, 1389, 0, 0, 14},  // 1047
-    {"Jonathan Swift"_cp, 80, 0, 25, 0, 19, 302, 0, 0, 14},  // 1048
-    {"Daniel Defoe"_cp, 79, 0, 0, 0, 0, 297, 0, 21, 14},  // 1049
-    {"Samuel Johnson"_cp, 17, 48, 0, 0, 0, 165, 0, 0, 14},  // 1050
-    {"Friedrich Schiller"_cp, 225, 20, 0, 45, 0, 708, 0, 0, 14},  // 1051
-    {"Jakub Grimm"_cp, 15, 140, 0, 0, 0, 104, 0, 0, 14},  // 1052
-    {"Wilhelm Grimm"_cp, 9, 60, 0, 0, 0, 102, 0, 0, 14},  // 1053
-    {"Aleksander Puszkin"_cp, 466, 0, 0, 0, 0, 1181, 0, 0, 14},  // 1054
-    {"Nikołaj Gogol"_cp, 47, 0, 0, 0, 0, 257, 0, 0, 14},  // 1055
-    {"Fiodor Dostojewski"_cp, 603, 0, 0, 102, 0, 1773, 0, 0, 14},  // 1056
-    {"Antoni Czechow"_cp, 224, 27, 0, 0, 0, 693, 0, 0, 14},  // 1057
-    {"Michaił Bułhakow"_cp, 23, 18, 0, 0, 0, 179, 0, 0, 14},  // 1058
-    {"Aleksander Sołżenicyn"_cp, 79, 0, 45, 0, 0, 293, 0, 0, 14},  // 1059
-    {"George Gordon Byron"_cp, 183, 0, 46, 0, 0, 511, 0, 0, 14},  // 1060
-    {"Jane Austen"_cp, 94, 0, 0, 0, 0, 574, 0, 0, 14},  // 1061
-    {"Charles Dickens"_cp, 463, 0, 0, 0, 0, 1154, 0, 0, 14},  // 1062
-    {"Oscar Wilde"_cp, 46, 0, 0, 0, 0, 254, 0, 0, 14},  // 1063
-    {"Lewis Carroll"_cp, 32, 38, 0, 0, 0, 190, 0, 0, 14},  // 1064
-    {"Arthur Conan Doyle"_cp, 78, 23, 0, 0, 0, 289, 0, 0, 14},  // 1065
-    {"Herbert George Wells"_cp, 78, 22, 0, 0, 0, 285, 0, 0, 14},  // 1066
-    {"George Orwell"_cp, 182, 0, 18, 31, 0, 508, 0, 0, 14},  // 1067
-    {"James Joyce"_cp, 93, 0, 0, 0, 0, 565, 0, 0, 14},  // 1068
-    {"John Ronald Reuel Tolkien"_cp, 194, 39, 0, 0, 0, 603, 0, 0, 14},  // 1069
-    {"Clive Staples Lewis"_cp, 10, 18, 0, 0, 32, 134, 0, 0, 14},  // 1070
+    {"Horacy"_cp, 115, 0, 15, 0, 0, 386, 0, 0, 14},  // 1034
+    {"Owidiusz"_cp, 114, 0, 0, 0, 0, 380, 0, 0, 14},  // 1035
+    {"Tytus Liwiusz"_cp, 18, 88, 0, 0, 0, 90, 0, 0, 14},  // 1036
+    {"Tacyt"_cp, 33, 146, 35, 0, 0, 108, 0, 0, 14},  // 1037
+    {"Gabriel García Márquez"_cp, 374, 0, 0, 0, 0, 1025, 0, 0, 14},  // 1038
+    {"Józef Flawiusz"_cp, 10, 62, 42, 0, 0, 67, 0, 0, 14},  // 1039
+    {"Sima Qian"_cp, 8, 82, 0, 0, 0, 66, 0, 0, 14},  // 1040
+    {"Francesco Petrarca"_cp, 174, 34, 18, 31, 0, 502, 0, 0, 14},  // 1041
+    {"Giovanni Boccaccio"_cp, 73, 20, 0, 0, 0, 265, 0, 0, 14},  // 1042
+    {"Geoffrey Chaucer"_cp, 42, 20, 17, 0, 0, 190, 0, 0, 14},  // 1043
+    {"François Rabelais"_cp, 15, 33, 0, 21, 0, 142, 0, 0, 14},  // 1044
+    {"Luís de Camoes"_cp, 12, 0, 16, 0, 0, 134, 20, 0, 14},  // 1045
+    {"John Milton"_cp, 173, 0, 36, 45, 0, 501, 0, 0, 14},  // 1046
+    {"Molier"_cp, 385, 0, 0, 0, 0, 1389, 0, 0, 14},  // 1047
+    {"Jonathan Swift"_cp, 73, 0, 25, 0, 16, 261, 0, 0, 14},  // 1048
+    {"Daniel Defoe"_cp, 72, 0, 0, 0, 0, 257, 0, 21, 14},  // 1049
+    {"Samuel Johnson"_cp, 15, 50, 0, 0, 0, 140, 0, 0, 14},  // 1050
+    {"Friedrich Schiller"_cp, 218, 21, 0, 45, 0, 664, 0, 0, 14},  // 1051
+    {"Jakub Grimm"_cp, 13, 140, 0, 0, 0, 88, 0, 0, 14},  // 1052
+    {"Henrik Ibsen"_cp, 220, 0, 0, 0, 0, 773, 0, 0, 14},  // 1053
+    {"Aleksander Puszkin"_cp, 463, 0, 0, 0, 0, 1181, 0, 0, 14},  // 1054
+    {"Nikołaj Gogol"_cp, 43, 0, 0, 0, 0, 220, 0, 0, 14},  // 1055
+    {"Fiodor Dostojewski"_cp, 603, 0, 0, 101, 0, 1773, 0, 0, 14},  // 1056
+    {"Antoni Czechow"_cp, 216, 29, 0, 0, 0, 651, 0, 0, 14},  // 1057
+    {"Michaił Bułhakow"_cp, 21, 19, 0, 0, 0, 153, 0, 0, 14},  // 1058
+    {"Aleksander Sołżenicyn"_cp, 72, 0, 45, 0, 0, 254, 0, 0, 14},  // 1059
+    {"George Gordon Byron"_cp, 171, 0, 46, 0, 0, 501, 0, 0, 14},  // 1060
+    {"Jane Austen"_cp, 86, 0, 0, 0, 0, 529, 0, 0, 14},  // 1061
+    {"Charles Dickens"_cp, 460, 0, 0, 0, 0, 1154, 0, 0, 14},  // 1062
+    {"Oscar Wilde"_cp, 43, 0, 0, 0, 0, 217, 0, 0, 14},  // 1063
+    {"Lewis Carroll"_cp, 29, 40, 0, 0, 0, 162, 0, 0, 14},  // 1064
+    {"Arthur Conan Doyle"_cp, 72, 24, 0, 0, 0, 250, 0, 0, 14},  // 1065
+    {"Herbert George Wells"_cp, 71, 24, 0, 0, 0, 247, 0, 0, 14},  // 1066
+    {"George Orwell"_cp, 170, 0, 18, 31, 0, 500, 0, 0, 14},  // 1067
+    {"James Joyce"_cp, 86, 0, 0, 0, 0, 524, 0, 0, 14},  // 1068
+    {"John Ronald Reuel Tolkien"_cp, 183, 42, 0, 0, 0, 549, 0, 0, 14},  // 1069
+    {"Clive Staples Lewis"_cp, 9, 19, 0, 0, 26, 116, 0, 0, 14},  // 1070
     {"Victor Hugo"_cp, 510, 0, 49, 0, 0, 1625, 0, 0, 14},  // 1071
-    {"Honoré de Balzac"_cp, 131, 0, 0, 0, 0, 479, 0, 0, 14},  // 1072
-    {"Émile Zola"_cp, 46, 0, 25, 0, 0, 250, 0, 0, 14},  // 1073
-    {"Aleksander Dumas (ojciec)"_cp, 77, 0, 0, 0, 0, 281, 0, 0, 14},  // 1074
-    {"Juliusz Verne"_cp, 223, 19, 0, 0, 0, 678, 0, 0, 14},  // 1075
-    {"Arthur Rimbaud"_cp, 10, 0, 0, 0, 0, 133, 17, 16, 14},  // 1076
-    {"Antoine de Saint-Exupéry"_cp, 31, 0, 17, 0, 0, 187, 34, 0, 14},  // 1077
-    {"Franz Kafka"_cp, 137, 0, 0, 0, 0, 583, 0, 0, 14},  // 1078
-    {"Thomas Mann"_cp, 88, 0, 0, 0, 0, 386, 0, 0, 14},  // 1079
-    {"Hans Christian Andersen"_cp, 181, 0, 0, 0, 0, 506, 0, 0, 14},  // 1080
-    {"Mark Twain"_cp, 221, 16, 0, 0, 0, 664, 0, 23, 14},  // 1081
-    {"Edgar Allan Poe"_cp, 77, 0, 0, 0, 0, 277, 0, 0, 14},  // 1082
-    {"Ernest Hemingway"_cp, 180, 0, 0, 0, 0, 504, 0, 0, 14},  // 1083
-    {"Jorge Luis Borges"_cp, 23, 0, 0, 22, 0, 177, 0, 0, 14},  // 1084
-    {"Pablo Neruda"_cp, 18, 0, 33, 0, 0, 172, 0, 0, 14},  // 1085
-    {"Rabindranath Tagore"_cp, 88, 0, 0, 56, 39, 380, 0, 0, 14},  // 1086
-    {"Isaac Asimov"_cp, 22, 49, 0, 0, 0, 174, 0, 0, 14},  // 1087
-    {"Jan Kochanowski"_cp, 399, 0, 0, 0, 0, 1025, 0, 0, 14},  // 1088
-    {"Mikołaj Rej"_cp, 31, 0, 0, 16, 0, 185, 0, 17, 14},  // 1089
-    {"Ignacy Krasicki"_cp, 45, 0, 34, 0, 55, 220, 0, 0, 14},  // 1090
-    {"Juliusz Słowacki"_cp, 401, 0, 0, 0, 0, 1421, 0, 0, 14},  // 1091
-    {"Zygmunt Krasiński"_cp, 76, 0, 0, 0, 0, 273, 0, 0, 14},  // 1092
-    {"Cyprian Kamil Norwid"_cp, 179, 0, 0, 31, 0, 502, 0, 0, 14},  // 1093
-    {"Aleksander Fredro"_cp, 76, 0, 0, 0, 0, 269, 0, 0, 14},  // 1094
-    {"Józef Ignacy Kraszewski"_cp, 45, 19, 0, 0, 0, 217, 0, 0, 14},  // 1095
+    {"Honoré de Balzac"_cp, 122, 0, 0, 0, 0, 433, 0, 0, 14},  // 1072
+    {"Émile Zola"_cp, 43, 0, 25, 0, 0, 213, 0, 0, 14},  // 1073
+    {"Aleksander Dumas (ojciec)"_cp, 71, 0, 0, 0, 0, 243, 0, 0, 14},  // 1074
+    {"Juliusz Verne"_cp, 215, 21, 0, 0, 0, 638, 0, 0, 14},  // 1075
+    {"Arthur Rimbaud"_cp, 9, 0, 0, 0, 0, 115, 17, 16, 14},  // 1076
+    {"Antoine de Saint-Exupéry"_cp, 29, 0, 17, 0, 0, 160, 34, 0, 14},  // 1077
+    {"Franz Kafka"_cp, 128, 0, 0, 0, 0, 535, 0, 0, 14},  // 1078
+    {"Thomas Mann"_cp, 81, 0, 0, 0, 0, 339, 0, 0, 14},  // 1079
+    {"Hans Christian Andersen"_cp, 169, 0, 0, 0, 0, 493, 0, 0, 14},  // 1080
+    {"Mark Twain"_cp, 214, 17, 0, 0, 0, 626, 0, 23, 14},  // 1081
+    {"Edgar Allan Poe"_cp, 70, 0, 0, 0, 0, 240, 0, 0, 14},  // 1082
+    {"Ernest Hemingway"_cp, 168, 0, 0, 0, 0, 486, 0, 0, 14},  // 1083
+    {"Jorge Luis Borges"_cp, 21, 0, 0, 22, 0, 151, 0, 0, 14},  // 1084
+    {"Pablo Neruda"_cp, 16, 0, 34, 0, 0, 147, 0, 0, 14},  // 1085
+    {"Rabindranath Tagore"_cp, 80, 0, 0, 56, 31, 334, 0, 0, 14},  // 1086
+    {"Isaac Asimov"_cp, 21, 51, 0, 0, 0, 149, 0, 0, 14},  // 1087
+    {"Jan Kochanowski"_cp, 397, 0, 0, 0, 0, 977, 0, 0, 14},  // 1088
+    {"Mikołaj Rej"_cp, 29, 0, 0, 16, 0, 158, 0, 17, 14},  // 1089
+    {"Ignacy Krasicki"_cp, 41, 16, 35, 0, 43, 187, 0, 0, 14},  // 1090
+    {"Juliusz Słowacki"_cp, 399, 0, 0, 0, 0, 1421, 0, 0, 14},  // 1091
+    {"Zygmunt Krasiński"_cp, 70, 0, 0, 0, 0, 236, 0, 0, 14},  // 1092
+    {"Cyprian Kamil Norwid"_cp, 167, 0, 0, 31, 0, 479, 0, 0, 14},  // 1093
+    {"Aleksander Fredro"_cp, 69, 0, 0, 0, 0, 233, 0, 0, 14},  // 1094
+    {"Józef Ignacy Kraszewski"_cp, 41, 20, 0, 0, 0, 185, 0, 0, 14},  // 1095
     {"Henryk Sienkiewicz"_cp, 508, 0, 0, 0, 0, 1454, 0, 0, 14},  // 1096
-    {"Bolesław Prus"_cp, 344, 0, 0, 19, 0, 739, 0, 0, 14},  // 1097
-    {"Władysław Reymont"_cp, 87, 0, 0, 0, 0, 375, 0, 0, 14},  // 1098
-    {"Stefan Żeromski"_cp, 123, 0, 0, 0, 0, 427, 0, 0, 14},  // 1099
-    {"Czesław Miłosz"_cp, 193, 0, 18, 30, 0, 593, 0, 0, 14},  // 1100
-    {"Wisława Szymborska"_cp, 130, 0, 0, 0, 0, 472, 0, 0, 14},  // 1101
-    {"Joseph Conrad"_cp, 220, 0, 0, 0, 0, 651, 0, 0, 14},  // 1102
-    {"Janusz Korczak"_cp, 96, 32, 0, 29, 0, 131, 0, 0, 14},  // 1103
-    {"Samuel Bogumił Linde"_cp, 4, 105, 0, 0, 0, 0, 0, 0, 14},  // 1104
-    {"Joachim Lelewel"_cp, 15, 181, 54, 0, 0, 0, 0, 0, 14},  // 1105
-    {"Oskar Kolberg"_cp, 5, 75, 0, 0, 0, 64, 0, 0, 14},  // 1106
-    {"Ludwik Zamenhof"_cp, 139, 198, 0, 60, 0, 71, 0, 0, 14},  // 1107
+    {"Bolesław Prus"_cp, 336, 0, 0, 19, 0, 693, 0, 0, 14},  // 1097
+    {"Władysław Reymont"_cp, 80, 0, 0, 0, 0, 329, 0, 0, 14},  // 1098
+    {"Stefan Żeromski"_cp, 114, 0, 0, 0, 0, 375, 0, 0, 14},  // 1099
+    {"Czesław Miłosz"_cp, 182, 0, 18, 30, 0, 542, 0, 0, 14},  // 1100
+    {"Wisława Szymborska"_cp, 121, 0, 0, 0, 0, 427, 0, 0, 14},  // 1101
+    {"Joseph Conrad"_cp, 212, 0, 0, 0, 0, 614, 0, 0, 14},  // 1102
+    {"Janusz Korczak"_cp, 89, 34, 0, 29, 0, 111, 0, 0, 14},  // 1103
+    {"Samuel Bogumił Linde"_cp, 3, 105, 0, 0, 0, 0, 0, 0, 14},  // 1104
+    {"Joachim Lelewel"_cp, 14, 181, 55, 0, 0, 0, 0, 0, 14},  // 1105
+    {"Oskar Kolberg"_cp, 4, 76, 0, 0, 0, 56, 0, 0, 14},  // 1106
+    {"Ludwik Zamenhof"_cp, 130, 198, 0, 60, 0, 63, 0, 0, 14},  // 1107
     {"Jan Baudouin de Courtenay"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},  // 1108
-    {"Kazimierz Michałowski"_cp, 9, 133, 0, 0, 0, 0, 45, 0, 14},  // 1109
-    {"Jan Potocki"_cp, 9, 36, 0, 0, 0, 125, 43, 0, 14},  // 1110
-    {"Jean-François Champollion"_cp, 170, 502, 0, 0, 0, 0, 36, 0, 14},  // 1111
-    {"Heinrich Schliemann"_cp, 141, 96, 0, 0, 0, 0, 259, 313, 14},  // 1112
-    {"Howard Carter"_cp, 48, 92, 0, 0, 0, 0, 180, 0, 14},  // 1113
+    {"Kazimierz Michałowski"_cp, 8, 133, 0, 0, 0, 0, 45, 0, 14},  // 1109
+    {"Jan Potocki"_cp, 9, 39, 0, 0, 0, 107, 43, 0, 14},  // 1110
+    {"Jean-François Champollion"_cp, 160, 502, 0, 0, 0, 0, 36, 0, 14},  // 1111
+    {"Heinrich Schliemann"_cp, 132, 97, 0, 0, 0, 0, 241, 313, 14},  // 1112
+    {"Howard Carter"_cp, 44, 93, 0, 0, 0, 0, 167, 0, 14},  // 1113
     {"Arthur Evans"_cp, 8, 81, 0, 0, 0, 0, 42, 0, 14},  // 1114
-    {"Flinders Petrie"_cp, 5, 75, 0, 0, 0, 0, 31, 0, 14},  // 1115
-    {"Leonard Woolley"_cp, 3, 54, 0, 0, 0, 0, 22, 0, 14},  // 1116
-    {"Panini"_cp, 5, 75, 0, 0, 0, 0, 0, 0, 14},  // 1117
+    {"Flinders Petrie"_cp, 4, 75, 0, 0, 0, 0, 31, 0, 14},  // 1115
+    {"Leonard Woolley"_cp, 2, 57, 0, 0, 0, 0, 22, 0, 14},  // 1116
+    {"Panini"_cp, 4, 75, 0, 0, 0, 0, 0, 0, 14},  // 1117
     {"Ferdinand de Saussure"_cp, 9, 170, 0, 26, 0, 0, 0, 0, 14},  // 1118
-    {"Wilhelm von Humboldt"_cp, 14, 86, 62, 51, 0, 0, 0, 0, 14},  // 1119
+    {"Wilhelm von Humboldt"_cp, 13, 86, 63, 51, 0, 0, 0, 0, 14},  // 1119
     {"Leopold von Ranke"_cp, 7, 112, 0, 0, 0, 0, 0, 0, 14},  // 1120
-    {"Theodor Mommsen"_cp, 9, 132, 0, 0, 0, 64, 0, 0, 14},  // 1121
-    {"Edward Gibbon"_cp, 20, 142, 0, 0, 0, 91, 0, 0, 14},  // 1122
-    {"Arnold Toynbee"_cp, 7, 78, 0, 26, 0, 0, 0, 0, 14},  // 1123
-    {"Fernand Braudel"_cp, 3, 72, 0, 0, 0, 0, 0, 0, 14},  // 1124
-    {"Johan Huizinga"_cp, 3, 72, 0, 0, 0, 28, 0, 0, 14},  // 1125
-    {"Noah Webster"_cp, 4, 58, 0, 0, 0, 0, 0, 0, 14},  // 1126
-    {"Jacques Cousteau"_cp, 169, 151, 0, 0, 0, 70, 595, 51, 14},  // 1127
-    {"Thor Heyerdahl"_cp, 83, 63, 0, 0, 0, 54, 579, 0, 14},  // 1128
-    {"Auguste Piccard"_cp, 28, 226, 0, 0, 0, 0, 120, 0, 14},  // 1129
-    {"Jacques Piccard"_cp, 8, 59, 0, 0, 0, 0, 112, 0, 14},  // 1130
+    {"Theodor Mommsen"_cp, 8, 132, 0, 0, 0, 57, 0, 0, 14},  // 1121
+    {"Edward Gibbon"_cp, 18, 142, 0, 0, 0, 78, 0, 0, 14},  // 1122
+    {"Arnold Toynbee"_cp, 6, 79, 0, 26, 0, 0, 0, 0, 14},  // 1123
+    {"Fernand Braudel"_cp, 3, 73, 0, 0, 0, 0, 0, 0, 14},  // 1124
+    {"Siergiej Eisenstein"_cp, 121, 25, 0, 0, 0, 421, 0, 0, 14},  // 1125
+    {"John Wesley"_cp, 57, 0, 0, 0, 486, 0, 0, 0, 14},  // 1126
+    {"Jacques Cousteau"_cp, 159, 151, 0, 0, 0, 62, 564, 51, 14},  // 1127
+    {"Thor Heyerdahl"_cp, 76, 65, 0, 0, 0, 48, 551, 0, 14},  // 1128
+    {"Auguste Piccard"_cp, 25, 226, 0, 0, 0, 0, 112, 0, 14},  // 1129
+    {"Jacques Piccard"_cp, 8, 62, 0, 0, 0, 0, 104, 0, 14},  // 1130
     {"Krzysztof Kolumb"_cp, 1791, 0, 30, 0, 0, 0, 1400, 0, 14},  // 1131
     {"Ferdynand Magellan"_cp, 1411, 0, 0, 0, 0, 0, 1348, 0, 14},  // 1132
     {"Vasco da Gama"_cp, 1231, 0, 50, 0, 0, 0, 1297, 0, 14},  // 1133
-    {"Amerigo Vespucci"_cp, 552, 41, 0, 0, 0, 0, 912, 0, 14},  // 1134
-    {"Bartolomeu Dias"_cp, 363, 0, 0, 0, 0, 0, 812, 0, 14},  // 1135
-    {"James Cook"_cp, 1097, 64, 0, 0, 0, 0, 1248, 0, 14},  // 1136
-    {"Marco Polo"_cp, 1222, 0, 0, 0, 0, 62, 1201, 152, 14},  // 1137
-    {"Ibn Battuta"_cp, 385, 0, 0, 0, 0, 57, 877, 0, 14},  // 1138
-    {"Zheng He"_cp, 192, 0, 66, 0, 0, 0, 753, 0, 14},  // 1139
-    {"Leif Eriksson"_cp, 178, 0, 0, 0, 0, 0, 653, 0, 14},  // 1140
-    {"Hernán Cortés"_cp, 491, 0, 405, 0, 0, 0, 613, 0, 14},  // 1141
-    {"Francisco Pizarro"_cp, 254, 0, 169, 0, 0, 0, 502, 0, 14},  // 1142
-    {"Vasco Núnez de Balboa"_cp, 31, 0, 0, 0, 0, 0, 482, 0, 14},  // 1143
-    {"Juan Sebastián Elcano"_cp, 34, 0, 0, 0, 0, 0, 564, 0, 14},  // 1144
-    {"Francisco de Orellana"_cp, 11, 0, 0, 0, 0, 0, 241, 0, 14},  // 1145
-    {"Hernando de Soto"_cp, 7, 0, 21, 0, 0, 0, 161, 0, 14},  // 1146
-    {"Pedro Álvares Cabral"_cp, 19, 0, 0, 0, 0, 0, 529, 0, 14},  // 1147
-    {"Giovanni Caboto"_cp, 18, 0, 0, 0, 0, 0, 387, 0, 14},  // 1148
-    {"Jacques Cartier"_cp, 19, 0, 0, 0, 0, 0, 520, 0, 14},  // 1149
-    {"Samuel de Champlain"_cp, 17, 18, 53, 0, 0, 0, 300, 0, 14},  // 1150
-    {"Henry Hudson"_cp, 24, 0, 0, 0, 0, 0, 539, 0, 14},  // 1151
-    {"Abel Tasman"_cp, 18, 0, 0, 0, 0, 0, 373, 0, 14},  // 1152
-    {"Willem Barentsz"_cp, 10, 0, 0, 0, 0, 0, 232, 0, 14},  // 1153
-    {"Vitus Bering"_cp, 23, 18, 0, 0, 0, 0, 448, 0, 14},  // 1154
-    {"Jermak Timofiejewicz"_cp, 5, 0, 39, 0, 0, 0, 139, 0, 14},  // 1155
-    {"Afanasij Nikitin"_cp, 1, 0, 0, 0, 0, 25, 87, 27, 14},  // 1156
-    {"Francis Drake"_cp, 215, 0, 108, 0, 0, 0, 676, 0, 14},  // 1157
-    {"Walter Raleigh"_cp, 19, 0, 55, 0, 0, 44, 173, 0, 14},  // 1158
-    {"Louis Antoine de Bougainville"_cp, 11, 25, 0, 0, 0, 0, 289, 0, 14},  // 1159
-    {"Jean-François de La Pérouse"_cp, 8, 22, 0, 0, 0, 0, 216, 0, 14},  // 1160
-    {"Meriwether Lewis"_cp, 18, 18, 0, 0, 0, 0, 360, 0, 14},  // 1161
-    {"William Clark"_cp, 9, 0, 21, 0, 0, 0, 193, 0, 14},  // 1162
-    {"Dawid Livingstone"_cp, 509, 41, 0, 0, 83, 0, 1027, 0, 14},  // 1163
-    {"Henry Morton Stanley"_cp, 92, 0, 0, 0, 0, 45, 700, 0, 14},  // 1164
-    {"Richard Francis Burton"_cp, 24, 31, 0, 0, 0, 65, 508, 0, 14},  // 1165
-    {"John Hanning Speke"_cp, 11, 0, 0, 0, 0, 0, 323, 0, 14},  // 1166
-    {"Mungo Park"_cp, 11, 22, 0, 0, 0, 0, 311, 0, 14},  // 1167
-    {"Heinrich Barth"_cp, 4, 34, 0, 0, 0, 0, 144, 0, 14},  // 1168
-    {"Gustav Nachtigal"_cp, 2, 21, 0, 0, 0, 0, 93, 0, 14},  // 1169
+    {"Amerigo Vespucci"_cp, 552, 43, 0, 0, 0, 0, 912, 0, 14},  // 1134
+    {"Bartolomeu Dias"_cp, 354, 0, 0, 0, 0, 0, 812, 0, 14},  // 1135
+    {"James Cook"_cp, 1097, 67, 0, 0, 0, 0, 1248, 0, 14},  // 1136
+    {"Marco Polo"_cp, 1222, 0, 0, 0, 0, 54, 1201, 152, 14},  // 1137
+    {"Ibn Battuta"_cp, 380, 0, 0, 0, 0, 50, 877, 0, 14},  // 1138
+    {"Zheng He"_cp, 181, 0, 68, 0, 0, 0, 726, 0, 14},  // 1139
+    {"Leif Eriksson"_cp, 166, 0, 0, 0, 0, 0, 613, 0, 14},  // 1140
+    {"Hernán Cortés"_cp, 491, 0, 400, 0, 0, 0, 579, 0, 14},  // 1141
+    {"Francisco Pizarro"_cp, 246, 0, 175, 0, 0, 0, 500, 0, 14},  // 1142
+    {"Vasco Núnez de Balboa"_cp, 29, 0, 0, 0, 0, 0, 432, 0, 14},  // 1143
+    {"Juan Sebastián Elcano"_cp, 31, 0, 0, 0, 0, 0, 539, 0, 14},  // 1144
+    {"Francisco de Orellana"_cp, 10, 0, 0, 0, 0, 0, 224, 0, 14},  // 1145
+    {"Hernando de Soto"_cp, 7, 0, 21, 0, 0, 0, 150, 0, 14},  // 1146
+    {"Pedro Álvares Cabral"_cp, 17, 0, 0, 0, 0, 0, 513, 0, 14},  // 1147
+    {"Giovanni Caboto"_cp, 16, 0, 0, 0, 0, 0, 347, 0, 14},  // 1148
+    {"Jacques Cartier"_cp, 17, 0, 0, 0, 0, 0, 508, 0, 14},  // 1149
+    {"Samuel de Champlain"_cp, 15, 19, 54, 0, 0, 0, 279, 0, 14},  // 1150
+    {"Henry Hudson"_cp, 22, 0, 0, 0, 0, 0, 520, 0, 14},  // 1151
+    {"Abel Tasman"_cp, 16, 0, 0, 0, 0, 0, 335, 0, 14},  // 1152
+    {"Willem Barentsz"_cp, 9, 0, 0, 0, 0, 0, 216, 0, 14},  // 1153
+    {"Vitus Bering"_cp, 21, 19, 0, 0, 0, 0, 402, 0, 14},  // 1154
+    {"Jermak Timofiejewicz"_cp, 5, 0, 40, 0, 0, 0, 129, 0, 14},  // 1155
+    {"Afanasij Nikitin"_cp, 1, 0, 0, 0, 0, 23, 83, 27, 14},  // 1156
+    {"Francis Drake"_cp, 207, 0, 111, 0, 0, 0, 632, 0, 14},  // 1157
+    {"Walter Raleigh"_cp, 18, 0, 55, 0, 0, 39, 161, 0, 14},  // 1158
+    {"Louis Antoine de Bougainville"_cp, 10, 27, 0, 0, 0, 0, 269, 0, 14},  // 1159
+    {"Jean-François de La Pérouse"_cp, 7, 23, 0, 0, 0, 0, 201, 0, 14},  // 1160
+    {"Meriwether Lewis"_cp, 16, 19, 0, 0, 0, 0, 323, 0, 14},  // 1161
+    {"William Clark"_cp, 9, 0, 21, 0, 0, 0, 180, 0, 14},  // 1162
+    {"Dawid Livingstone"_cp, 509, 43, 0, 0, 62, 0, 1027, 0, 14},  // 1163
+    {"Henry Morton Stanley"_cp, 85, 0, 0, 0, 0, 40, 653, 0, 14},  // 1164
+    {"Richard Francis Burton"_cp, 22, 33, 0, 0, 0, 57, 502, 0, 14},  // 1165
+    {"John Hanning Speke"_cp, 10, 0, 0, 0, 0, 0, 300, 0, 14},  // 1166
+    {"Mungo Park"_cp, 10, 23, 0, 0, 0, 0, 289, 0, 14},  // 1167
+    {"Heinrich Barth"_cp, 4, 37, 0, 0, 0, 0, 134, 0, 14},  // 1168
+    {"Gustav Nachtigal"_cp, 2, 22, 0, 0, 0, 0, 90, 0, 14},  // 1169
     {"Roald Amundsen"_cp, 836, 0, 0, 0, 0, 0, 1111, 0, 14},  // 1170
-    {"Robert Falcon Scott"_cp, 361, 0, 0, 0, 0, 0, 782, 0, 14},  // 1171
-    {"Ernest Shackleton"_cp, 380, 0, 0, 0, 0, 0, 844, 0, 14},  // 1172
-    {"Robert Peary"_cp, 34, 0, 0, 0, 0, 0, 632, 0, 14},  // 1173
-    {"Fridtjof Nansen"_cp, 507, 97, 76, 0, 0, 0, 987, 0, 14},  // 1174
-    {"Adolf Erik Nordenskiöld"_cp, 12, 46, 0, 0, 0, 0, 417, 0, 14},  // 1175
-    {"Sven Hedin"_cp, 11, 36, 0, 0, 0, 25, 402, 0, 14},  // 1176
-    {"Nikołaj Przewalski"_cp, 18, 48, 0, 0, 0, 0, 504, 0, 14},  // 1177
-    {"Piotr Siemionow-Tienszański"_cp, 2, 34, 0, 0, 0, 0, 125, 0, 14},  // 1178
-    {"John Franklin"_cp, 11, 0, 0, 0, 0, 0, 279, 0, 14},  // 1179
-    {"James Clark Ross"_cp, 8, 22, 0, 0, 0, 0, 208, 0, 14},  // 1180
-    {"Umberto Nobile"_cp, 6, 35, 0, 0, 0, 0, 155, 0, 14},  // 1181
-    {"Richard Byrd"_cp, 13, 0, 0, 0, 0, 0, 335, 0, 14},  // 1182
-    {"Edmund Hillary"_cp, 136, 0, 0, 0, 0, 0, 726, 0, 14},  // 1183
-    {"Tenzing Norgay"_cp, 34, 0, 0, 0, 0, 0, 551, 0, 14},  // 1184
+    {"Robert Falcon Scott"_cp, 352, 0, 0, 0, 0, 0, 782, 0, 14},  // 1171
+    {"Ernest Shackleton"_cp, 371, 0, 0, 0, 0, 0, 844, 0, 14},  // 1172
+    {"Robert Peary"_cp, 31, 0, 0, 0, 0, 0, 595, 0, 14},  // 1173
+    {"Fridtjof Nansen"_cp, 507, 98, 79, 0, 0, 0, 987, 0, 14},  // 1174
+    {"Adolf Erik Nordenskiöld"_cp, 10, 48, 0, 0, 0, 0, 373, 0, 14},  // 1175
+    {"Sven Hedin"_cp, 10, 38, 0, 0, 0, 23, 360, 0, 14},  // 1176
+    {"Nikołaj Przewalski"_cp, 17, 50, 0, 0, 0, 0, 501, 0, 14},  // 1177
+    {"Piotr Siemionow-Tienszański"_cp, 2, 36, 0, 0, 0, 0, 116, 0, 14},  // 1178
+    {"John Franklin"_cp, 10, 0, 0, 0, 0, 0, 259, 0, 14},  // 1179
+    {"James Clark Ross"_cp, 7, 23, 0, 0, 0, 0, 193, 0, 14},  // 1180
+    {"Umberto Nobile"_cp, 5, 37, 0, 0, 0, 0, 144, 0, 14},  // 1181
+    {"Buzz Aldrin"_cp, 191, 53, 0, 0, 0, 0, 753, 0, 14},  // 1182
+    {"Edmund Hillary"_cp, 127, 0, 0, 0, 0, 0, 676, 0, 14},  // 1183
+    {"Tenzing Norgay"_cp, 31, 0, 0, 0, 0, 0, 529, 0, 14},  // 1184
     {},  // 1185
-    {"Jerzy Kukuczka"_cp, 18, 0, 0, 0, 0, 0, 347, 0, 14},  // 1186
-    {"Wanda Rutkiewicz"_cp, 10, 0, 0, 0, 0, 0, 224, 0, 14},  // 1187
-    {"Neil Armstrong"_cp, 968, 52, 0, 0, 0, 0, 1155, 0, 14},  // 1188
-    {"Jurij Gagarin"_cp, 830, 24, 0, 0, 0, 0, 1068, 0, 14},  // 1189
-    {"John Glenn"_cp, 31, 19, 44, 0, 0, 0, 465, 0, 14},  // 1190
-    {"Aleksiej Leonow"_cp, 18, 0, 0, 0, 0, 0, 432, 0, 14},  // 1191
-    {"Sally Ride"_cp, 2, 34, 0, 0, 0, 0, 90, 0, 14},  // 1192
-    {"Charles Lindbergh"_cp, 110, 27, 0, 0, 0, 0, 513, 0, 14},  // 1193
-    {"Amelia Earhart"_cp, 42, 0, 0, 0, 0, 0, 500, 0, 14},  // 1194
-    {"Kazimierz Nowak"_cp, 8, 0, 0, 0, 0, 0, 269, 0, 14},  // 1195
-    {"Jan Kubary"_cp, 1, 29, 0, 0, 0, 0, 60, 0, 14},  // 1196
-    {"Jan Dybowski"_cp, 1, 24, 0, 0, 0, 0, 56, 0, 14},  // 1197
-    {"Antoni Rehman"_cp, 1, 28, 0, 0, 0, 0, 39, 0, 14},  // 1198
-    {"Henryk Arctowski"_cp, 5, 57, 0, 0, 0, 0, 150, 0, 14},  // 1199
-    {"Antoni Bolesław Dobrowolski"_cp, 1, 43, 0, 0, 0, 0, 83, 0, 14},  // 1200
-    {"Pyteasz z Massalii"_cp, 3, 29, 0, 0, 0, 0, 100, 0, 14},  // 1201
-    {"Francisco Vázquez de Coronado"_cp, 2, 0, 20, 0, 0, 0, 97, 0, 14},  // 1202
-    {"Matthew Flinders"_cp, 3, 21, 0, 0, 0, 0, 129, 0, 14},  // 1203
-    {"Mirosław Hermaszewski"_cp, 14, 31, 0, 0, 0, 0, 167, 0, 14},  // 1204
-    {"Ferdinand von Richthofen"_cp, 1, 42, 0, 0, 0, 0, 67, 0, 14},  // 1205
-    {"Aurel Stein"_cp, 1, 42, 0, 0, 0, 0, 81, 0, 14},  // 1206
-    {"Hiram Bingham"_cp, 4, 24, 20, 0, 0, 0, 134, 0, 14},  // 1207
-    {"Al-Idrisi"_cp, 3, 56, 0, 0, 0, 0, 70, 0, 14},  // 1208
-    {"Al-Masudi"_cp, 1, 42, 0, 0, 0, 25, 58, 0, 14},  // 1209
-    {"Matteo Ricci"_cp, 8, 46, 0, 0, 144, 0, 108, 0, 14},  // 1210
-    {"Michał Boym"_cp, 1, 33, 0, 0, 0, 0, 65, 0, 14},  // 1211
+    {"Jerzy Kukuczka"_cp, 16, 0, 0, 0, 0, 0, 311, 0, 14},  // 1186
+    {"Wanda Rutkiewicz"_cp, 9, 0, 0, 0, 0, 0, 208, 0, 14},  // 1187
+    {"Neil Armstrong"_cp, 968, 55, 0, 0, 0, 0, 1155, 0, 14},  // 1188
+    {"Jurij Gagarin"_cp, 830, 25, 0, 0, 0, 0, 1068, 0, 14},  // 1189
+    {"John Glenn"_cp, 28, 20, 44, 0, 0, 0, 417, 0, 14},  // 1190
+    {"Aleksiej Leonow"_cp, 17, 0, 0, 0, 0, 0, 387, 0, 14},  // 1191
+    {"Sally Ride"_cp, 2, 36, 0, 0, 0, 0, 87, 0, 14},  // 1192
+    {"Charles Lindbergh"_cp, 101, 29, 0, 0, 0, 0, 504, 0, 14},  // 1193
+    {"Amelia Earhart"_cp, 39, 0, 0, 0, 0, 0, 465, 0, 14},  // 1194
+    {"Kazimierz Nowak"_cp, 7, 0, 0, 0, 0, 0, 250, 0, 14},  // 1195
+    {"Jan Kubary"_cp, 1, 31, 0, 0, 0, 0, 60, 0, 14},  // 1196
+    {"Jan Dybowski"_cp, 1, 25, 0, 0, 0, 0, 56, 0, 14},  // 1197
+    {"Antoni Rehman"_cp, 1, 31, 0, 0, 0, 0, 39, 0, 14},  // 1198
+    {"Henryk Arctowski"_cp, 5, 60, 0, 0, 0, 0, 139, 0, 14},  // 1199
+    {"Antoni Bolesław Dobrowolski"_cp, 1, 45, 0, 0, 0, 0, 81, 0, 14},  // 1200
+    {"Pyteasz z Massalii"_cp, 3, 31, 0, 0, 0, 0, 93, 0, 14},  // 1201
+    {"Walentina Tiereszkowa"_cp, 180, 0, 27, 0, 0, 0, 700, 0, 14},  // 1202
+    {"Matthew Flinders"_cp, 3, 23, 0, 0, 0, 0, 120, 0, 14},  // 1203
+    {"Mirosław Hermaszewski"_cp, 13, 33, 0, 0, 0, 0, 155, 0, 14},  // 1204
+    {"Xuanzang"_cp, 38, 51, 0, 0, 176, 0, 448, 0, 14},  // 1205
+    {"Aurel Stein"_cp, 1, 45, 0, 0, 0, 0, 78, 0, 14},  // 1206
+    {"Hiram Bingham"_cp, 3, 26, 20, 0, 0, 0, 125, 0, 14},  // 1207
+    {"Al-Idrisi"_cp, 3, 58, 0, 0, 0, 0, 67, 0, 14},  // 1208
+    {"Al-Masudi"_cp, 1, 44, 0, 0, 0, 22, 58, 0, 14},  // 1209
+    {"Matteo Ricci"_cp, 8, 48, 0, 0, 108, 0, 100, 0, 14},  // 1210
+    {"Michał Boym"_cp, 1, 35, 0, 0, 0, 0, 65, 0, 14},  // 1211
     {"Henry Ford"_cp, 1421, 98, 0, 0, 0, 0, 0, 2090, 14},  // 1212
-    {"John Davison Rockefeller"_cp, 1260, 0, 0, 0, 0, 0, 0, 2037, 14},  // 1213
-    {"Andrew Carnegie"_cp, 984, 0, 0, 20, 0, 0, 0, 1933, 14},  // 1214
+    {"John Davison Rockefeller"_cp, 1260, 16, 0, 0, 0, 0, 0, 2037, 14},  // 1213
+    {"Andrew Carnegie"_cp, 984, 16, 0, 20, 0, 0, 0, 1933, 14},  // 1214
     {"John Pierpont Morgan"_cp, 610, 0, 0, 0, 0, 0, 0, 1832, 14},  // 1215
-    {"Cornelius Vanderbilt"_cp, 392, 0, 0, 0, 0, 0, 0, 1735, 14},  // 1216
-    {"Jakub Fugger"_cp, 390, 0, 0, 0, 0, 0, 0, 1688, 14},  // 1217
-    {"Kosma Medyceusz"_cp, 480, 0, 91, 0, 0, 0, 0, 1597, 14},  // 1218
-    {"Wawrzyniec Medyceusz"_cp, 238, 0, 167, 0, 0, 34, 0, 143, 14},  // 1219
+    {"Cornelius Vanderbilt"_cp, 390, 15, 0, 0, 0, 0, 0, 1735, 14},  // 1216
+    {"Jakub Fugger"_cp, 387, 0, 0, 0, 0, 0, 0, 1688, 14},  // 1217
+    {"Kosma Medyceusz"_cp, 477, 0, 94, 0, 0, 0, 0, 1597, 14},  // 1218
+    {"Wawrzyniec Medyceusz"_cp, 231, 0, 173, 0, 0, 30, 0, 143, 14},  // 1219
     {"Mayer Amschel Rothschild"_cp, 512, 0, 0, 0, 0, 0, 0, 1783, 14},  // 1220
-    {"Nathan Mayer Rothschild"_cp, 35, 0, 0, 0, 0, 0, 0, 1509, 14},  // 1221
-    {"John Jacob Astor"_cp, 34, 0, 0, 0, 0, 0, 0, 1467, 14},  // 1222
-    {"Steve Jobs"_cp, 843, 64, 0, 0, 0, 0, 0, 1882, 14},  // 1223
-    {"William Boeing"_cp, 34, 38, 0, 0, 0, 0, 0, 1306, 14},  // 1224
-    {"Howard Hughes"_cp, 34, 22, 0, 0, 0, 30, 32, 1160, 14},  // 1225
-    {"Ferdinand Porsche"_cp, 109, 445, 0, 0, 0, 0, 0, 859, 14},  // 1226
-    {"Ettore Bugatti"_cp, 5, 57, 0, 0, 0, 18, 0, 251, 14},  // 1227
-    {"Enzo Ferrari"_cp, 34, 26, 0, 0, 0, 0, 0, 1126, 14},  // 1228
-    {"Louis Renault"_cp, 13, 60, 0, 0, 0, 0, 0, 604, 14},  // 1229
-    {"André Citroën"_cp, 11, 46, 0, 0, 0, 0, 0, 590, 14},  // 1230
-    {"Soichiro Honda"_cp, 18, 86, 0, 0, 0, 0, 0, 998, 14},  // 1231
+    {"Nathan Mayer Rothschild"_cp, 32, 0, 0, 0, 0, 0, 0, 1467, 14},  // 1221
+    {"John Jacob Astor"_cp, 32, 0, 0, 0, 0, 0, 0, 1425, 14},  // 1222
+    {"Steve Jobs"_cp, 843, 66, 0, 0, 0, 0, 0, 1882, 14},  // 1223
+    {"William Boeing"_cp, 32, 40, 0, 0, 0, 0, 0, 1268, 14},  // 1224
+    {"Howard Hughes"_cp, 31, 23, 0, 0, 0, 27, 32, 1126, 14},  // 1225
+    {"Ferdinand Porsche"_cp, 100, 445, 0, 0, 0, 0, 0, 859, 14},  // 1226
+    {"Ettore Bugatti"_cp, 4, 60, 0, 0, 0, 17, 0, 251, 14},  // 1227
+    {"Enzo Ferrari"_cp, 31, 28, 0, 0, 0, 0, 0, 1093, 14},  // 1228
+    {"Louis Renault"_cp, 12, 62, 0, 0, 0, 0, 0, 604, 14},  // 1229
+    {"André Citroën"_cp, 10, 48, 0, 0, 0, 0, 0, 590, 14},  // 1230
+    {"Soichiro Honda"_cp, 17, 86, 0, 0, 0, 0, 0, 998, 14},  // 1231
     {"Sakichi Toyoda"_cp, 7, 128, 0, 0, 0, 0, 0, 485, 14},  // 1232
-    {"Kiichiro Toyoda"_cp, 6, 35, 0, 0, 0, 0, 0, 567, 14},  // 1233
-    {"Akio Morita"_cp, 12, 30, 0, 0, 0, 0, 0, 912, 14},  // 1234
-    {"Masaru Ibuka"_cp, 2, 43, 0, 0, 0, 0, 0, 208, 14},  // 1235
-    {"William Hewlett"_cp, 4, 44, 0, 0, 0, 0, 0, 547, 14},  // 1236
-    {"David Packard"_cp, 4, 34, 16, 0, 0, 0, 0, 538, 14},  // 1237
-    {"Walter Chrysler"_cp, 6, 29, 0, 0, 0, 0, 0, 702, 14},  // 1238
-    {"Alfred Sloan"_cp, 6, 24, 0, 0, 0, 0, 0, 684, 14},  // 1239
-    {"Herbert Dow"_cp, 3, 44, 0, 0, 0, 0, 0, 389, 14},  // 1240
-    {"Eleuthere Irénée du Pont"_cp, 6, 45, 0, 0, 0, 0, 0, 666, 14},  // 1241
-    {"Robert Bosch"_cp, 19, 85, 0, 0, 0, 0, 0, 1093, 14},  // 1242
-    {"Alfred Krupp"_cp, 24, 26, 0, 0, 0, 0, 0, 1268, 14},  // 1243
-    {"Carl Zeiss"_cp, 16, 85, 0, 0, 0, 0, 0, 618, 14},  // 1244
-    {"Ernst Abbe"_cp, 13, 223, 0, 17, 0, 0, 0, 178, 14},  // 1245
-    {"Ernst Leitz"_cp, 2, 33, 0, 0, 0, 0, 0, 202, 14},  // 1246
-    {"Gerard Philips"_cp, 6, 57, 0, 0, 0, 0, 0, 556, 14},  // 1247
-    {"Lars Magnus Ericsson"_cp, 4, 55, 0, 0, 0, 0, 0, 402, 14},  // 1248
-    {"Henri Nestlé"_cp, 8, 36, 0, 0, 0, 0, 0, 722, 14},  // 1249
-    {"Friedrich Bayer"_cp, 4, 24, 0, 0, 0, 0, 0, 512, 14},  // 1250
-    {"Max Factor"_cp, 15, 37, 0, 0, 0, 0, 0, 530, 14},  // 1251
-    {"Josiah Wedgwood"_cp, 13, 37, 0, 0, 0, 43, 0, 968, 14},  // 1252
-    {"Matthew Boulton"_cp, 11, 25, 0, 0, 0, 0, 0, 764, 14},  // 1253
-    {"John Harvey Kellogg"_cp, 5, 45, 0, 0, 0, 0, 0, 455, 14},  // 1254
-    {"John Pemberton"_cp, 5, 35, 0, 0, 0, 0, 0, 243, 14},  // 1255
-    {"Coco Chanel"_cp, 82, 0, 0, 0, 0, 149, 0, 1195, 14},  // 1256
-    {"Arystoteles Onassis"_cp, 13, 0, 0, 0, 0, 0, 0, 940, 14},  // 1257
-    {"Cecil Rhodes"_cp, 47, 0, 103, 0, 0, 0, 27, 1345, 14},  // 1258
-    {"Leopold II Koburg"_cp, 8, 0, 81, 0, 0, 0, 0, 111, 14},  // 1259
-    {"Jan Gotlib Bloch"_cp, 4, 24, 0, 26, 0, 0, 0, 354, 14},  // 1260
-    {"Hipolit Cegielski"_cp, 9, 18, 32, 0, 0, 0, 0, 523, 14},  // 1261
-    {"Karol Adamiecki"_cp, 3, 55, 0, 0, 0, 0, 0, 72, 14},  // 1262
-    {"Frederick Winslow Taylor"_cp, 8, 80, 0, 0, 0, 0, 0, 172, 14},  // 1263
-    {"Henri Fayol"_cp, 2, 33, 0, 0, 0, 0, 0, 157, 14},  // 1264
-    {"Peter Drucker"_cp, 7, 30, 0, 49, 0, 0, 0, 267, 14},  // 1265
-    {"Ingvar Kamprad"_cp, 19, 0, 0, 0, 0, 0, 0, 1231, 14},  // 1266
-    {"Adolf Dassler"_cp, 6, 17, 0, 0, 0, 0, 0, 517, 14},  // 1267
-    {"Édouard Michelin"_cp, 3, 29, 0, 0, 0, 0, 0, 377, 14},  // 1268
-    {"Henry Royce"_cp, 5, 74, 0, 0, 0, 0, 0, 236, 14},  // 1269
-    {"Charles Rolls"_cp, 3, 24, 0, 0, 0, 0, 17, 222, 14},  // 1270
+    {"Kiichiro Toyoda"_cp, 6, 37, 0, 0, 0, 0, 0, 567, 14},  // 1233
+    {"Akio Morita"_cp, 10, 32, 0, 0, 0, 0, 0, 912, 14},  // 1234
+    {"Masaru Ibuka"_cp, 2, 46, 0, 0, 0, 0, 0, 208, 14},  // 1235
+    {"William Hewlett"_cp, 4, 47, 0, 0, 0, 0, 0, 547, 14},  // 1236
+    {"David Packard"_cp, 4, 36, 16, 0, 0, 0, 0, 538, 14},  // 1237
+    {"Walter Chrysler"_cp, 6, 31, 0, 0, 0, 0, 0, 702, 14},  // 1238
+    {"Alfred Sloan"_cp, 6, 26, 0, 0, 0, 0, 0, 684, 14},  // 1239
+    {"Herbert Dow"_cp, 3, 46, 0, 0, 0, 0, 0, 389, 14},  // 1240
+    {"Eleuthere Irénée du Pont"_cp, 6, 47, 0, 0, 0, 0, 0, 666, 14},  // 1241
+    {"Robert Bosch"_cp, 17, 86, 0, 0, 0, 0, 0, 1060, 14},  // 1242
+    {"Alfred Krupp"_cp, 22, 28, 0, 0, 0, 0, 0, 1231, 14},  // 1243
+    {"Carl Zeiss"_cp, 15, 85, 0, 0, 0, 0, 0, 618, 14},  // 1244
+    {"Ernst Abbe"_cp, 12, 223, 0, 17, 0, 0, 0, 178, 14},  // 1245
+    {"Ernst Leitz"_cp, 1, 35, 0, 0, 0, 0, 0, 202, 14},  // 1246
+    {"Gerard Philips"_cp, 6, 59, 0, 0, 0, 0, 0, 556, 14},  // 1247
+    {"Lars Magnus Ericsson"_cp, 4, 58, 0, 0, 0, 0, 0, 402, 14},  // 1248
+    {"Henri Nestlé"_cp, 7, 38, 0, 0, 0, 0, 0, 722, 14},  // 1249
+    {"Friedrich Bayer"_cp, 4, 26, 0, 0, 0, 0, 0, 512, 14},  // 1250
+    {"Max Factor"_cp, 14, 39, 0, 0, 0, 0, 0, 530, 14},  // 1251
+    {"Josiah Wedgwood"_cp, 12, 39, 0, 0, 0, 38, 0, 968, 14},  // 1252
+    {"Matthew Boulton"_cp, 10, 27, 0, 0, 0, 0, 0, 764, 14},  // 1253
+    {"John Harvey Kellogg"_cp, 5, 47, 0, 0, 0, 0, 0, 455, 14},  // 1254
+    {"John Pemberton"_cp, 4, 37, 0, 0, 0, 0, 0, 243, 14},  // 1255
+    {"Coco Chanel"_cp, 75, 0, 0, 0, 0, 129, 0, 1160, 14},  // 1256
+    {"Arystoteles Onassis"_cp, 12, 0, 0, 0, 0, 0, 0, 940, 14},  // 1257
+    {"Cecil Rhodes"_cp, 44, 0, 106, 0, 0, 0, 27, 1306, 14},  // 1258
+    {"Leopold II Koburg"_cp, 8, 0, 84, 0, 0, 0, 0, 111, 14},  // 1259
+    {"Jan Gotlib Bloch"_cp, 3, 26, 0, 26, 0, 0, 0, 354, 14},  // 1260
+    {"Hipolit Cegielski"_cp, 9, 19, 33, 0, 0, 0, 0, 523, 14},  // 1261
+    {"Karol Adamiecki"_cp, 3, 58, 0, 0, 0, 0, 0, 72, 14},  // 1262
+    {"Frederick Winslow Taylor"_cp, 8, 81, 0, 0, 0, 0, 0, 172, 14},  // 1263
+    {"Henri Fayol"_cp, 2, 36, 0, 0, 0, 0, 0, 157, 14},  // 1264
+    {"Peter Drucker"_cp, 6, 32, 0, 50, 0, 0, 0, 267, 14},  // 1265
+    {"Ingvar Kamprad"_cp, 17, 0, 0, 0, 0, 0, 0, 1195, 14},  // 1266
+    {"Adolf Dassler"_cp, 6, 18, 0, 0, 0, 0, 0, 517, 14},  // 1267
+    {"Édouard Michelin"_cp, 3, 31, 0, 0, 0, 0, 0, 377, 14},  // 1268
+    {"Henry Royce"_cp, 4, 75, 0, 0, 0, 0, 0, 236, 14},  // 1269
+    {"Charles Rolls"_cp, 3, 26, 0, 0, 0, 0, 17, 222, 14},  // 1270
     {"Anthony Fokker"_cp, 5, 74, 0, 0, 0, 0, 0, 441, 14},  // 1271
-    {"Marcel Dassault"_cp, 4, 44, 0, 0, 0, 0, 0, 508, 14},  // 1272
+    {"Marcel Dassault"_cp, 4, 46, 0, 0, 0, 0, 0, 508, 14},  // 1272
     {"Hugo Junkers"_cp, 3, 72, 0, 0, 0, 0, 0, 229, 14},  // 1273
-    {"Glenn Curtiss"_cp, 3, 54, 0, 0, 0, 0, 0, 215, 14},  // 1274
-    {"Donald Douglas"_cp, 2, 33, 0, 0, 0, 0, 0, 343, 14},  // 1275
-    {"William Randolph Hearst"_cp, 12, 0, 21, 0, 0, 0, 0, 885, 14},  // 1276
-    {"Joseph Pulitzer"_cp, 13, 0, 16, 0, 0, 30, 0, 742, 14},  // 1277
-    {"John Law"_cp, 11, 30, 41, 0, 0, 0, 0, 578, 14},  // 1278
-    {"George Pullman"_cp, 2, 21, 0, 0, 0, 0, 0, 366, 14},  // 1279
-    {"Andrew Mellon"_cp, 12, 0, 61, 0, 0, 19, 0, 1060, 14},  // 1280
-    {"Paul Getty"_cp, 12, 0, 0, 0, 0, 0, 0, 1029, 14},  // 1281
-    {"Uług Beg"_cp, 18, 327, 69, 0, 0, 19, 0, 0, 14},  // 1282
-    {"Herbert Hoover"_cp, 15, 48, 180, 0, 0, 0, 0, 184, 14},  // 1283
-    {"Michał Łomonosow"_cp, 191, 639, 0, 24, 0, 111, 0, 49, 14},  // 1284
-    {"Mikołaj z Kuzy"_cp, 14, 47, 42, 184, 105, 0, 0, 0, 14},  // 1285
-    {"Rajmund Lull"_cp, 7, 25, 0, 114, 102, 50, 0, 0, 14},  // 1286
-    {"Athanasius Kircher"_cp, 7, 78, 0, 0, 51, 18, 16, 0, 14},  // 1287
-    {"Sylwester II"_cp, 8, 80, 40, 0, 140, 0, 0, 0, 14},  // 1288
-    {"Robert Owen"_cp, 12, 0, 41, 68, 0, 0, 0, 500, 14},  // 1289
-    {"Walther Rathenau"_cp, 5, 0, 79, 40, 0, 0, 0, 428, 14},  // 1290
-    {"Emanuel Swedenborg"_cp, 7, 78, 0, 41, 99, 18, 0, 0, 14},  // 1291
-    {"Stanisław Leszczyński"_cp, 6, 0, 80, 41, 0, 0, 0, 0, 14},  // 1292
-    {"Rudolf Steiner"_cp, 4, 21, 0, 90, 68, 29, 0, 0, 14},  // 1293
-    {"Claude Henri de Saint-Simon"_cp, 5, 0, 21, 108, 0, 0, 0, 41, 14},  // 1294
-    {"Pierre-Joseph Proudhon"_cp, 7, 0, 40, 169, 0, 0, 0, 16, 14},  // 1295
-    {"Michaił Bakunin"_cp, 6, 0, 60, 112, 0, 0, 0, 0, 14},  // 1296
-    {"Piotr Kropotkin"_cp, 8, 46, 32, 119, 0, 0, 24, 0, 14},  // 1297
-    {"Róża Luksemburg"_cp, 14, 26, 83, 95, 0, 0, 0, 0, 14},  // 1298
-    {"Friedrich List"_cp, 2, 43, 0, 39, 0, 0, 0, 40, 14},  // 1299
-    {"Jean-Baptiste Say"_cp, 2, 43, 0, 39, 0, 0, 0, 61, 14},  // 1300
-    {"François Quesnay"_cp, 2, 54, 0, 49, 0, 0, 0, 15, 14},  // 1301
-    {"Anne Robert Jacques Turgot"_cp, 2, 34, 68, 40, 0, 0, 0, 0, 14},  // 1302
-    {"Roman Ingarden"_cp, 16, 37, 0, 270, 0, 0, 0, 0, 14},  // 1303
-    {"Oskar Lange"_cp, 3, 70, 39, 21, 0, 0, 0, 0, 14},  // 1304
-    {"Michał Kalecki"_cp, 2, 69, 0, 16, 0, 0, 0, 0, 14},  // 1305
-    {"Alfred Marshall"_cp, 2, 54, 0, 21, 0, 0, 0, 0, 14},  // 1306
-    {"Leszek Kołakowski"_cp, 22, 31, 0, 323, 0, 0, 0, 0, 14},  // 1307
-    {"Paul Samuelson"_cp, 3, 70, 0, 0, 0, 0, 0, 0, 14},  // 1308
+    {"Glenn Curtiss"_cp, 3, 57, 0, 0, 0, 0, 0, 215, 14},  // 1274
+    {"Donald Douglas"_cp, 2, 35, 0, 0, 0, 0, 0, 343, 14},  // 1275
+    {"William Randolph Hearst"_cp, 10, 0, 21, 0, 0, 0, 0, 885, 14},  // 1276
+    {"Joseph Pulitzer"_cp, 12, 0, 16, 0, 0, 26, 0, 742, 14},  // 1277
+    {"John Law"_cp, 9, 32, 41, 0, 0, 0, 0, 578, 14},  // 1278
+    {"George Pullman"_cp, 2, 22, 0, 0, 0, 0, 0, 366, 14},  // 1279
+    {"Andrew Mellon"_cp, 10, 0, 62, 0, 0, 18, 0, 1029, 14},  // 1280
+    {"Warren Buffett"_cp, 378, 0, 0, 0, 0, 0, 0, 1509, 14},  // 1281
+    {"Uług Beg"_cp, 17, 327, 71, 0, 0, 0, 0, 0, 14},  // 1282
+    {"Herbert Hoover"_cp, 14, 50, 186, 0, 0, 0, 0, 184, 14},  // 1283
+    {"Michał Łomonosow"_cp, 179, 639, 0, 24, 0, 95, 0, 49, 14},  // 1284
+    {"Mikołaj z Kuzy"_cp, 13, 49, 43, 179, 78, 0, 0, 0, 14},  // 1285
+    {"Rajmund Lull"_cp, 6, 27, 0, 111, 76, 44, 0, 0, 14},  // 1286
+    {"Athanasius Kircher"_cp, 6, 78, 0, 0, 40, 17, 16, 0, 14},  // 1287
+    {"Sylwester II"_cp, 8, 80, 41, 0, 105, 0, 0, 0, 14},  // 1288
+    {"Robert Owen"_cp, 11, 0, 42, 68, 0, 0, 0, 500, 14},  // 1289
+    {"Walther Rathenau"_cp, 5, 18, 82, 40, 0, 0, 0, 428, 14},  // 1290
+    {"Emanuel Swedenborg"_cp, 6, 78, 0, 41, 74, 17, 0, 0, 14},  // 1291
+    {"Stanisław Leszczyński"_cp, 6, 15, 83, 41, 0, 0, 0, 0, 14},  // 1292
+    {"Rudolf Steiner"_cp, 4, 23, 0, 90, 52, 26, 0, 0, 14},  // 1293
+    {"Claude Henri de Saint-Simon"_cp, 4, 0, 20, 105, 0, 0, 0, 41, 14},  // 1294
+    {"Pierre-Joseph Proudhon"_cp, 7, 0, 40, 165, 0, 0, 0, 16, 14},  // 1295
+    {"Michaił Bakunin"_cp, 6, 0, 62, 109, 0, 0, 0, 0, 14},  // 1296
+    {"Piotr Kropotkin"_cp, 8, 48, 32, 115, 0, 0, 24, 0, 14},  // 1297
+    {"Róża Luksemburg"_cp, 12, 28, 86, 94, 0, 0, 0, 0, 14},  // 1298
+    {"Friedrich List"_cp, 2, 45, 0, 39, 0, 0, 0, 40, 14},  // 1299
+    {"Jean-Baptiste Say"_cp, 2, 45, 0, 39, 0, 0, 0, 61, 14},  // 1300
+    {"François Quesnay"_cp, 2, 56, 0, 49, 0, 0, 0, 15, 14},  // 1301
+    {"Anne Robert Jacques Turgot"_cp, 2, 36, 69, 40, 0, 0, 0, 0, 14},  // 1302
+    {"Roman Ingarden"_cp, 15, 39, 0, 263, 0, 0, 0, 0, 14},  // 1303
+    {"Oskar Lange"_cp, 2, 72, 39, 21, 0, 0, 0, 0, 14},  // 1304
+    {"Michał Kalecki"_cp, 2, 70, 0, 16, 0, 0, 0, 0, 14},  // 1305
+    {"Alfred Marshall"_cp, 2, 56, 0, 21, 0, 0, 0, 0, 14},  // 1306
+    {"Leszek Kołakowski"_cp, 20, 33, 0, 314, 0, 0, 0, 0, 14},  // 1307
+    {"Paul Samuelson"_cp, 2, 71, 0, 0, 0, 0, 0, 0, 14},  // 1308
     {"Marcello Malpighi"_cp, 6, 160, 0, 0, 0, 0, 0, 0, 14},  // 1309
-    {"Lazzaro Spallanzani"_cp, 6, 159, 0, 0, 0, 0, 0, 0, 14},  // 1310
-    {"Luigi Galvani"_cp, 31, 336, 0, 0, 0, 0, 0, 0, 14},  // 1311
+    {"Lazzaro Spallanzani"_cp, 5, 159, 0, 0, 0, 0, 0, 0, 14},  // 1310
+    {"Luigi Galvani"_cp, 28, 336, 0, 0, 0, 0, 0, 0, 14},  // 1311
     {"Jan Evangelista Purkyně"_cp, 7, 162, 16, 0, 0, 0, 0, 0, 14},  // 1312
-    {"Johannes Müller"_cp, 2, 68, 0, 0, 0, 0, 0, 0, 14},  // 1313
-    {"Julius Robert Mayer"_cp, 6, 158, 0, 0, 0, 0, 0, 0, 14},  // 1314
-    {"Sadi Carnot"_cp, 18, 278, 0, 0, 0, 0, 0, 0, 14},  // 1315
-    {"Josiah Willard Gibbs"_cp, 18, 325, 0, 0, 0, 0, 0, 0, 14},  // 1316
-    {"Walther Nernst"_cp, 8, 200, 0, 0, 0, 0, 0, 0, 14},  // 1317
+    {"Johannes Müller"_cp, 2, 70, 0, 0, 0, 0, 0, 0, 14},  // 1313
+    {"Julius Robert Mayer"_cp, 5, 158, 0, 0, 0, 0, 0, 0, 14},  // 1314
+    {"Sadi Carnot"_cp, 16, 278, 0, 0, 0, 0, 0, 0, 14},  // 1315
+    {"Josiah Willard Gibbs"_cp, 17, 325, 0, 0, 0, 0, 0, 0, 14},  // 1316
+    {"Walther Nernst"_cp, 7, 200, 0, 0, 0, 0, 0, 0, 14},  // 1317
     {"Max Delbrück"_cp, 2, 103, 0, 0, 0, 0, 0, 0, 14},  // 1318
     {"Barbara McClintock"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},  // 1319
-    {"Aleksandr Oparin"_cp, 2, 68, 0, 0, 0, 0, 0, 0, 14},  // 1320
-    {"Selman Waksman"_cp, 6, 157, 0, 0, 0, 0, 0, 0, 14},  // 1321
+    {"Aleksandr Oparin"_cp, 1, 69, 0, 0, 0, 0, 0, 0, 14},  // 1320
+    {"Selman Waksman"_cp, 5, 157, 0, 0, 0, 0, 0, 0, 14},  // 1321
     {"Gerhard Domagk"_cp, 4, 120, 0, 0, 0, 0, 0, 0, 14},  // 1322
 }};
 // clang-format on

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/cp852.h"
@@ -207,6 +209,71 @@ TEST(Roster, TableAgreesWithTheDataFile) {
     checkOrder([](const DataRow& r) { return r.overall; }, [](const RosterEntry& e) { return e.ranga; }, "ranga");
 }
 
+// The values the data file gives, computed again: each category ranks its members by standing
+// (ties by overall standing, then by number) and lays them on a curve from the category's top down
+// to 15, with exactly the stated number above 500; the overall value ranks everyone by overall
+// standing (ties by the best category standing, then by number) onto 2000 and four bands.
+// Rounding is to the nearest, halves to even.
+namespace {
+
+int roundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+std::vector<int> categoryCurve(int members, int above, int top) {
+    std::vector<int> values;
+    for (int r = 0; r < above; ++r) {
+        double t = static_cast<double>(above - 1 - r) / (above - 1);
+        values.push_back(501 + roundHalfEven((top - 501) * t * t));
+    }
+    int rest = members - above;
+    for (int r = 0; r < rest; ++r) {
+        double t = static_cast<double>(r) / (rest - 1);
+        values.push_back(roundHalfEven(500 * std::pow(15.0 / 500, t)));
+    }
+    return values;
+}
+
+std::vector<int> overallCurve() {
+    std::vector<int> values{2000};
+    for (int r = 0; r < 223; ++r) {  // 1999 down to 501, steeper near the top
+        double t = static_cast<double>(222 - r) / 222;
+        values.push_back(501 + roundHalfEven((1999 - 501) * std::pow(t, 2)));
+    }
+    for (auto [count, hi, lo] : {std::array{385, 500, 51}, std::array{418, 50, 11}})
+        for (int r = 0; r < count; ++r)
+            values.push_back(roundHalfEven(hi * std::pow(static_cast<double>(lo) / hi, static_cast<double>(r) / (count - 1))));
+    for (int r = 0; r < 294; ++r) values.push_back(roundHalfEven(10 - static_cast<double>(9 * r) / 293));
+    return values;
+}
+
+}  // namespace
+
+TEST(Roster, TableHoldsTheValuesTheDataFileGives) {
+    const std::vector<DataRow>& rows = dataRows();
+    ASSERT_EQ(rows.size(), 1321u);
+    for (int f = 0; f < 7; ++f) {
+        std::vector<const DataRow*> ranked;
+        for (const DataRow& r : rows)
+            if (r.standing[f] != 0) ranked.push_back(&r);
+        std::sort(ranked.begin(), ranked.end(), [f](const DataRow* a, const DataRow* b) {
+            return std::tuple(-a->standing[f], -a->overall, a->number) < std::tuple(-b->standing[f], -b->overall, b->number);
+        });
+        std::vector<int> curve = categoryCurve(kFields[f].members, kFields[f].aboveFiveHundred, kFields[f].highest);
+        ASSERT_EQ(ranked.size(), curve.size()) << kFields[f].name;
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            EXPECT_EQ(kRoster[ranked[i]->number].*kFields[f].value, curve[i]) << kFields[f].name << ": " << ranked[i]->name;
+    }
+    std::vector<const DataRow*> ranked;
+    for (const DataRow& r : rows) ranked.push_back(&r);
+    auto best = [](const DataRow* r) { return *std::max_element(r->standing.begin(), r->standing.end()); };
+    std::sort(ranked.begin(), ranked.end(), [&](const DataRow* a, const DataRow* b) {
+        return std::tuple(-a->overall, -best(a), a->number) < std::tuple(-b->overall, -best(b), b->number);
+    });
+    std::vector<int> curve = overallCurve();
+    ASSERT_EQ(curve.size(), ranked.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        EXPECT_EQ(kRoster[ranked[i]->number].ranga, curve[i]) << "ranga: " << ranked[i]->name;
+}
+
 // Names a Polish player would check: the corrected forms, and persons who must be there.
 TEST(Roster, CorrectedNamesAndExpectedPersons) {
     const std::pair<int, const char*> names[] = {
@@ -241,4 +308,59 @@ TEST(Roster, CorrectedNamesAndExpectedPersons) {
     EXPECT_GT(find("Fiodor Dostojewski")->aip, find("Henryk Sienkiewicz")->aip);
     EXPECT_GT(find("Victor Hugo")->aip, find("Jan Kochanowski")->aip);
     EXPECT_GT(find("Mao Zedong")->ppiw, find("Benjamin Franklin")->ppiw);
+}
+
+// Persons a Polish player missed, brought in each for a less-known person, with the categories they belong to.
+TEST(Roster, OmittedPersonsBroughtInWithTheirCategories) {
+    struct Expected {
+        const char* name;
+        std::vector<WORD RosterEntry::*> fields;
+    };
+    const Expected expected[] = {
+        {"Romuald Traugutt", {&RosterEntry::ppiw}},
+        {"Ignacy Daszyński", {&RosterEntry::ppiw}},
+        {"Wojciech Korfanty", {&RosterEntry::ppiw}},
+        {"Tadeusz Mazowiecki", {&RosterEntry::ppiw}},
+        {"Elżbieta II", {&RosterEntry::ppiw}},
+        {"Menelik II", {&RosterEntry::ppiw}},
+        {"Mansa Musa", {&RosterEntry::ppiw}},
+        {"Montezuma II", {&RosterEntry::ppiw}},
+        {"Dalajlama XIV", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Bernard z Clairvaux", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Jerzy Popiełuszko", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Piotr Skarga", {&RosterEntry::uiw, &RosterEntry::pr, &RosterEntry::aip}},
+        {"Teresa z Ávili", {&RosterEntry::pr, &RosterEntry::aip}},
+        {"Faustyna Kowalska", {&RosterEntry::pr}},
+        {"John Wesley", {&RosterEntry::pr}},
+        {"Baal Szem Tow", {&RosterEntry::pr}},
+        {"Hillel Starszy", {&RosterEntry::fs, &RosterEntry::pr}},
+        {"Anzelm z Canterbury", {&RosterEntry::fs, &RosterEntry::pr}},
+        {"Xuanzang", {&RosterEntry::uiw, &RosterEntry::pr, &RosterEntry::odkr}},
+        {"Buzz Aldrin", {&RosterEntry::uiw, &RosterEntry::odkr}},
+        {"Walentina Tiereszkowa", {&RosterEntry::ppiw, &RosterEntry::odkr}},
+        {"Warren Buffett", {&RosterEntry::prz}},
+        {"Jürgen Habermas", {&RosterEntry::uiw, &RosterEntry::fs}},
+        {"Siergiej Eisenstein", {&RosterEntry::uiw, &RosterEntry::aip}},
+        {"Krzysztof Penderecki", {&RosterEntry::aip}},
+        {"Witold Lutosławski", {&RosterEntry::aip}},
+        {"Krzysztof Kieślowski", {&RosterEntry::aip}},
+        {"Akira Kurosawa", {&RosterEntry::aip}},
+        {"Federico Fellini", {&RosterEntry::aip}},
+        {"Marcel Proust", {&RosterEntry::aip}},
+        {"Gabriel García Márquez", {&RosterEntry::aip}},
+        {"Henrik Ibsen", {&RosterEntry::aip}},
+        {"Katsushika Hokusai", {&RosterEntry::aip}},
+        {"Claudio Monteverdi", {&RosterEntry::aip}},
+    };
+    for (const Expected& x : expected) {
+        const RosterEntry* e = nullptr;
+        for (int n : personNumbers())
+            if (cp852::toUtf8(kRoster[n].name) == x.name) e = &kRoster[n];
+        ASSERT_NE(e, nullptr) << x.name;
+        for (const Field& f : kFields) {
+            bool member = std::find(x.fields.begin(), x.fields.end(), f.value) != x.fields.end();
+            EXPECT_EQ(e->*f.value != 0, member) << x.name << ' ' << f.name;
+        }
+        EXPECT_EQ(e->narodowosc, 14) << x.name;
+    }
 }

@@ -53,7 +53,7 @@ TEST(RosterLookup, FirstAndLastNumbersGiveTheirPersons) {
         BYTE narodowosc;
     };
     const Case cases[] = {
-        {1, "Mikołaj Kopernik"_cp, 1906, 1912, 38, 65, 49, 0, 0, 0, 1},
+        {1, "Mikołaj Kopernik"_cp, 1906, 1912, 39, 65, 39, 0, 0, 0, 1},
         {1322, "Gerhard Domagk"_cp, 4, 120, 0, 0, 0, 0, 0, 0, 14},
     };
     for (const Case& c : cases) {
