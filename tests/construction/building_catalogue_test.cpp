@@ -92,6 +92,7 @@ TEST(BuildingCatalogue, SevenHundredLinesNoneAsWideAsTheBrowserWindow) {
     for (WORD n = 1; n <= 700; ++n) {
         EXPECT_LT(catalogueLine(n).size(), 78u) << "line " << n;
         EXPECT_EQ(catalogueLine(n).find_first_of("\r\n\t"), std::string_view::npos) << "line " << n;
+        EXPECT_NE(catalogueLine(n), std::string(18, ' ')) << "line " << n << " reads as out of range";
     }
     for (WORD n : {0, 701, 65535}) EXPECT_EQ(catalogueLine(n), std::string(18, ' ')) << n;
     ShortString<255> line;
