@@ -16,10 +16,12 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "console/cp852.h"
+#include "console/polish_plural.h"
 #include "console/tone_output.h"
 
 // Function-like macros such as clear() and move() would rewrite our own calls.
@@ -106,6 +108,20 @@ std::uint32_t monotonicMs() {
 }
 
 }  // namespace
+
+// "potrzeba" takes the genitive ("80 kolumn", "1 kolumny"), "ma" the accusative ("1 kolumnę",
+// "24 wiersze").
+std::wstring terminalTooSmallText(int columns, int lines) {
+    const auto count = [](int n, std::wstring_view one, std::wstring_view few, std::wstring_view many) {
+        const unsigned long long k = n > 0 ? static_cast<unsigned long long>(n) : 0;
+        return std::to_wstring(k) + L" " + std::wstring(polishPlural(k, one, few, many));
+    };
+    return L"Okno terminala jest za małe: potrzeba co najmniej " +
+           count(kMinColumns, L"kolumny", L"kolumn", L"kolumn") + L" i " +
+           count(kMinLines, L"wiersza", L"wierszy", L"wierszy") + L", a ma " +
+           count(columns, L"kolumnę", L"kolumny", L"kolumn") + L" i " +
+           count(lines, L"wiersz", L"wiersze", L"wierszy") + L". Powiększ okno, a gra będzie kontynuowana.";
+}
 
 struct TerminalPlatform::Impl {
     TerminalOptions options;
@@ -286,10 +302,7 @@ struct TerminalPlatform::Impl {
     }
 
     void showSizeMessage() {
-        std::wstring text = L"Okno terminala jest za małe: potrzeba co najmniej 80 kolumn i 50 wierszy, "
-                            L"a jest " +
-                            std::to_wstring(COLS) + L" kolumn i " + std::to_wstring(LINES) +
-                            L" wierszy. Powiększ okno, a gra będzie kontynuowana.";
+        const std::wstring text = terminalTooSmallText(COLS, LINES);
         wattrset(win, A_NORMAL);
         werase(win);
         const int width = COLS > 1 ? COLS - 1 : 1;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "console/console.h"
 
@@ -53,3 +54,6 @@ private:
 // the code of a ProgramExit, 1 after an error (printed to standard error once the terminal is
 // restored).
 int runWithTerminal(void (*game)());
+
+// What a terminal smaller than the game's 80 x 50 shows instead of the game, for its size.
+std::wstring terminalTooSmallText(int columns, int lines);

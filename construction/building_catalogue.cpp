@@ -10,25 +10,25 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 1
     "Osada                   skrót: osa     koszt: 25    p.m.: 0   limit: 1"_cp,
     "Osada czyni region zamieszkanym i otwiera w nim pełny panel budowy."_cp,
-    "Pierwsza osada kraju bez stolicy staje się stolicą. Nie wymaga wiedzy"_cp,
-    "ani miejsca; buduje się ją raz i nie można jej zlikwidować."_cp,
+    "Osada założona, gdy kraj nie ma stolicy, staje się stolicą. Nie wymaga"_cp,
+    "wynalazków ani miejsca; buduje się ją raz i nie można jej zlikwidować."_cp,
     "Daje: 50 osadników w regionie."_cp,
     // 2
     "Totem                   skrót: tot      koszt: 5       p.m.: 0  limit: ?"_cp,
     "Totem to najprostsze miejsce kultu, dostępne od początku gry."_cp,
     "Nie potrzebuje ani wolnego obszaru, ani wynalazków."_cp,
-    "Miejsca pracy: 1 w kościele."_cp,
+    "Miejsca pracy: 1 w religii."_cp,
     ""_cp,
     // 3
     "Wypalanie lasu          skrót: wyp     koszt: 10    p.m.: -   limit: -"_cp,
     "Wypalenie jednego obszaru lasu zamienia go w obszar gotowy do zabudowy."_cp,
     "Wymaga lasu w regionie; wynalazki nie są potrzebne."_cp,
-    "Daje: 4 drewna i 1 obszar pod zabudowę. Lasu nie da się przywrócić."_cp,
-    ""_cp,
+    "Daje: 4 jednostki drewna i 1 obszar pod zabudowę."_cp,
+    "Las można odtworzyć, sadząc młody las (pos)."_cp,
     // 4
     "Posadź las              skrót: pos      koszt: 60      p.m.: 1  limit: 1000"_cp,
     "Sadzi młody las na obszarze gotowym do zabudowy; z latami staje się on"_cp,
-    "lasem. Wymaga ponad 5 wynalazków głównych i gleby o warunkach powyżej"_cp,
+    "lasem. Wymaga ponad 5 wynalazków głównych i warunków glebowych powyżej"_cp,
     "100. W regionie może rosnąć najwyżej 1000 młodych lasów naraz."_cp,
     "Likwidacja (pos-) usuwa młody las i oddaje obszar pod zabudowę."_cp,
     // 5
@@ -45,19 +45,19 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     "Miejsca pracy: 1 w administracji, 1 w rolnictwie."_cp,
     // 7
     "Skup grzybów            skrót: skg      koszt: 30      p.m.: 1  limit: ?"_cp,
-    "Skup grzybów zbiera grzyby z lasów regionu i powiększa zapasy żywności."_cp,
+    "Skup grzybów skupuje grzyby z lasów regionu i powiększa zapasy żywności."_cp,
     "Wymaga ponad 3 wynalazków głównych i grzybów w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
     ""_cp,
     // 8
     "Skup przypraw           skrót: skp      koszt: 50      p.m.: 0  limit: ?"_cp,
-    "Skup przypraw zbiera przyprawy rosnące w regionie; przyprawy wzbogacają"_cp,
+    "Skup przypraw skupuje przyprawy rosnące w regionie; przyprawy wzbogacają"_cp,
     "żywność i są cennym towarem, który przynosi dochód i rozwój."_cp,
     "Wymaga ponad 3 wynalazków głównych i przypraw w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
     // 9
     "Skup jagód              skrót: skj      koszt: 20      p.m.: 1  limit: ?"_cp,
-    "Skup jagód zbiera leśne jagody i powiększa zapasy żywności regionu."_cp,
+    "Skup jagód skupuje leśne jagody i powiększa zapasy żywności regionu."_cp,
     "Wymaga ponad 3 wynalazków głównych i jagód w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
     ""_cp,
@@ -88,7 +88,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 14
     "Chata myśliwego         skrót: chm      koszt: 40      p.m.: 0  limit: ?"_cp,
     "Myśliwy poluje na zwierzynę łowną lub foki i morsy, dając regionowi"_cp,
-    "mięso, a jego skóry przynoszą niewielki dochód."_cp,
+    "mięso, a skóry zwierząt przynoszą niewielki dochód."_cp,
     "Wymaga ponad 3 wynalazków głównych i zwierzyny albo fok i morsów w regionie."_cp,
     "Miejsca pracy: 1 w rolnictwie."_cp,
     // 15
@@ -99,7 +99,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     "Miejsca pracy: 1 w przemyśle."_cp,
     // 16
     "Dom stolarza            skrót: dst      koszt: 50      p.m.: 0  limit: ?"_cp,
-    "Stolarz wyrabia meble i sprzęty z drewna egzotycznych drzew."_cp,
+    "Stolarz wyrabia meble i sprzęty z egzotycznego drewna."_cp,
     "Przynosi dochód do budżetu i punkty rozwoju."_cp,
     "Wymaga ponad 5 wynalazków głównych i drzew egzotycznych w regionie."_cp,
     "Miejsca pracy: 1 w przemyśle."_cp,
@@ -123,9 +123,9 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 20
     "Farma                   skrót: far      koszt: 30      p.m.: 2  limit: ?"_cp,
-    "Farma to duże gospodarstwo, które wydajniej niż małe pola dostarcza"_cp,
-    "żywności i przynosi dochód do budżetu."_cp,
+    "Farma to duże gospodarstwo; dostarcza żywności wydajniej niż małe pola."_cp,
     "Wymaga ponad 15 wynalazków głównych. Miejsca pracy: 10 w rolnictwie."_cp,
+    ""_cp,
     ""_cp,
     // 21
     "Stocznia                skrót: sto      koszt: 150    p.m.: 2  limit: tak"_cp,
@@ -213,7 +213,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 35
     "Ferma drobiu            skrót: fed      koszt: 32      p.m.: 1  limit: ?"_cp,
-    "Ferma drobiu daje mięso i jaja bez żadnych bogactw naturalnych,"_cp,
+    "Ferma drobiu daje mięso i jaja; nie wymaga bogactw naturalnych,"_cp,
     "lecz mocno zanieczyszcza powietrze."_cp,
     "Wymaga ponad 15 wynalazków głównych. Miejsca pracy: 5 w rolnictwie."_cp,
     ""_cp,
@@ -226,12 +226,12 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 37
     "Ferma bydła             skrót: feb      koszt: 25      p.m.: 2  limit: ?"_cp,
     "Ferma bydła daje mięso i mleko; to obfite źródło żywności,"_cp,
-    "lecz zanieczyszcza powietrze bardziej od innych ferm."_cp,
+    "lecz mocno zanieczyszcza powietrze."_cp,
     "Wymaga ponad 10 wynalazków głównych i bydła w regionie."_cp,
     "Miejsca pracy: 15 w rolnictwie."_cp,
     // 38
     "Chlew                   skrót: chl      koszt: 26      p.m.: 1  limit: ?"_cp,
-    "Chlew hoduje świnie i daje regionowi mięso."_cp,
+    "W chlewie hoduje się świnie, które dają regionowi mięso."_cp,
     "Wymaga ponad 10 wynalazków głównych i świń w regionie."_cp,
     "Miejsca pracy: 8 w rolnictwie."_cp,
     ""_cp,
@@ -249,7 +249,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 41
     "Ferma wielbłądów        skrót: few      koszt: 70      p.m.: 1  limit: ?"_cp,
-    "Ferma wielbłądów daje mięso i mleko, a wielbłądy niosą karawany."_cp,
+    "Ferma wielbłądów daje mięso i mleko, a wielbłądy służą w karawanach."_cp,
     "Wymaga ponad 10 wynalazków głównych i wielbłądów w regionie."_cp,
     "Miejsca pracy: 4 w rolnictwie."_cp,
     ""_cp,
@@ -369,26 +369,26 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 61
     "Drogi                   skrót: dro      koszt: 50      p.m.: 0  limit: 1"_cp,
-    "Drogi łączą osady regionu, ułatwiają handel i przynoszą rozwój."_cp,
-    "Budowane raz na region; są warunkiem autostrad i komunikacji miejskiej."_cp,
-    "Wymaga ponad 10 wynalazków głównych. Nie zajmują obszaru."_cp,
-    ""_cp,
+    "Drogi łączą osady regionu, ułatwiają handel, przynoszą dochód i rozwój."_cp,
+    "Budowane raz na region; są warunkiem autostrad, a komunikacja miejska"_cp,
+    "potrzebuje dróg lub kolei. Wymagają ponad 10 wynalazków głównych."_cp,
+    "Nie zajmują obszaru."_cp,
     // 62
     "Kowal                   skrót: koa      koszt: 30      p.m.: 0  limit: ?"_cp,
     "Kowal wyrabia narzędzia i broń z metali wydobywanych w okolicy."_cp,
-    "Przynosi dochód do budżetu. Buduje się go tylko w epoce od 13 do 19"_cp,
-    "wynalazków głównych, w regionie z żelazem, miedzią, ołowiem, cynkiem"_cp,
+    "Przynosi dochód do budżetu. Buduje się go tylko przy liczbie wynalazków"_cp,
+    "głównych od 13 do 19, w regionie z żelazem, miedzią, ołowiem, cynkiem"_cp,
     "lub cyną. Miejsca pracy: 1 w przemyśle."_cp,
     // 63
     "Jubiler                 skrót: jub      koszt: 75      p.m.: 0  limit: ?"_cp,
-    "Jubiler wyrabia klejnoty i ozdoby; przynosi wysoki dochód."_cp,
+    "Jubiler wyrabia klejnoty i ozdoby; przynosi dochód."_cp,
     "Wymaga ponad 50 wynalazków głównych i co najmniej dwóch bogactw spośród:"_cp,
-    "złoto, srebro, platyna, kamienie szlachetne, bursztyn, słonie."_cp,
+    "złota, srebra, platyny, kamieni szlachetnych, bursztynu, słoni."_cp,
     "Miejsca pracy: 1 w przemyśle."_cp,
     // 64
     "Kuźnia                  skrót: kun      koszt: 45      p.m.: 1  limit: ?"_cp,
     "Kuźnia obrabia metale na potrzeby rolnictwa i rzemiosła; przynosi"_cp,
-    "rozwój, lecz zanieczyszcza powietrze."_cp,
+    "dochód i rozwój, lecz zanieczyszcza powietrze."_cp,
     "Wymaga co najmniej 20 wynalazków głównych. Miejsca pracy: 2 w przemyśle."_cp,
     ""_cp,
     // 65
@@ -411,27 +411,27 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 68
     "Fabryka węgla drzewnego skrót: drz      koszt: 205     p.m.: 2  limit: ?"_cp,
-    "Fabryka węgla drzewnego wypala drewno na węgiel drzewny, paliwo dla"_cp,
-    "kuźni i hut. Zużywa drewno i zanieczyszcza powietrze."_cp,
+    "Fabryka węgla drzewnego wypala drewno na węgiel, który zasila zapasy"_cp,
+    "węgla kraju; przynosi rozwój, lecz zanieczyszcza powietrze."_cp,
     "Wymaga ponad 20 wynalazków głównych. Miejsca pracy: 10 w przemyśle."_cp,
     ""_cp,
     // 69
     "Fabryka papieru         skrót: pap      koszt: 50      p.m.: 1  limit: ?"_cp,
-    "Fabryka papieru robi papier z drewna; przynosi dochód i wspiera naukę."_cp,
+    "Fabryka papieru wytwarza papier z drewna; przynosi dochód i rozwój,"_cp,
+    "lecz zanieczyszcza powietrze."_cp,
     "Wymaga ponad 62 wynalazków głównych. Miejsca pracy: 6 w przemyśle."_cp,
-    ""_cp,
     ""_cp,
     // 70
     "Zakład recyklingu       skrót: rec      koszt: 220     p.m.: 1  limit: ?"_cp,
-    "Zakład recyklingu przetwarza śmieci na surowce, zmniejszając ilość"_cp,
-    "odpadów w regionie. Wymaga ponad 100 wynalazków głównych."_cp,
+    "Zakład recyklingu przetwarza śmieci, zmniejszając ilość odpadów"_cp,
+    "w regionie. Wymaga ponad 100 wynalazków głównych."_cp,
     "Miejsca pracy: 10 w przemyśle."_cp,
     ""_cp,
     // 71
     "Fabryka rakiet          skrót: rak      koszt: 500     p.m.: 3  limit: ?"_cp,
-    "Zakład rakietowy buduje rakiety, które wzmacniają armię kraju."_cp,
-    "Zużywa metale i energię. Wymaga ponad 132 wynalazków głównych."_cp,
-    "Miejsca pracy: 60 w przemyśle."_cp,
+    "Zakład rakietowy buduje rakiety; przynosi dochód i rozwój, lecz mocno"_cp,
+    "zanieczyszcza powietrze. Zużywa metale, ropę i energię."_cp,
+    "Wymaga ponad 132 wynalazków głównych. Miejsca pracy: 60 w przemyśle."_cp,
     ""_cp,
     // 72
     "Gazownia                skrót: gaz      koszt: 115     p.m.: 1  limit: ?"_cp,
@@ -441,44 +441,44 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 73
     "Wysypisko               skrót: wys      koszt: 30      p.m.: 3  limit: ?"_cp,
-    "Wysypisko przyjmuje śmieci regionu: jedno mieści ich 1000."_cp,
+    "Wysypisko przyjmuje odpady regionu: jedno mieści 1000 jednostek śmieci."_cp,
     "Bez wysypisk śmieci zatruwają region i obniżają zadowolenie."_cp,
     "Wymaga ponad 10 wynalazków głównych. Miejsca pracy: 5 w przemyśle."_cp,
     ""_cp,
     // 74
     "Nowoczesne wysypisko    skrót: nwy      koszt: 300     p.m.: 4  limit: ?"_cp,
-    "Nowoczesne wysypisko mieści 3000 śmieci, trzy razy więcej niż zwykłe."_cp,
-    "Wymaga ponad 165 wynalazków głównych. Miejsca pracy: 15 w przemyśle."_cp,
-    ""_cp,
+    "Nowoczesne wysypisko mieści 3000 jednostek śmieci, trzy razy więcej"_cp,
+    "niż zwykłe. Wymaga ponad 165 wynalazków głównych."_cp,
+    "Miejsca pracy: 15 w przemyśle."_cp,
     ""_cp,
     // 75
     "Kaplica                 skrót: kap      koszt: 60      p.m.: 0  limit: ?"_cp,
     "Kaplica to mały dom modlitwy; wzmacnia wiarę mieszkańców."_cp,
     "Nie zajmuje obszaru. Wymaga co najmniej 39 wynalazków głównych."_cp,
-    "Miejsca pracy: 1 w kościele."_cp,
+    "Miejsca pracy: 1 w religii."_cp,
     ""_cp,
     // 76
     "Kościół                 skrót: kci      koszt: 115     p.m.: 0  limit: ?"_cp,
     "Kościół gromadzi wiernych i podnosi punkty religii kraju."_cp,
     "Nie zajmuje obszaru. Wymaga co najmniej 39 wynalazków głównych."_cp,
-    "Miejsca pracy: 5 w kościele."_cp,
+    "Miejsca pracy: 5 w religii."_cp,
     ""_cp,
     // 77
     "Katedra                 skrót: kat      koszt: 200     p.m.: 1  limit: ?"_cp,
     "Katedra to wielka świątynia, duma miasta i ośrodek wiary."_cp,
-    "Wymaga co najmniej 39 wynalazków głównych. Miejsca pracy: 30 w kościele."_cp,
+    "Wymaga co najmniej 39 wynalazków głównych. Miejsca pracy: 30 w religii."_cp,
     ""_cp,
     ""_cp,
     // 78
     "Klasztor                skrót: kla      koszt: 80      p.m.: 1  limit: ?"_cp,
     "Klasztor skupia zakonników, którzy modlą się, uczą i przepisują księgi."_cp,
-    "Wymaga co najmniej 39 wynalazków głównych. Miejsca pracy: 100 w kościele."_cp,
+    "Wymaga co najmniej 39 wynalazków głównych. Miejsca pracy: 100 w religii."_cp,
     ""_cp,
     ""_cp,
     // 79
     "Fabryka samochodów      skrót: sam      koszt: 200     p.m.: 2  limit: ?"_cp,
-    "Fabryka samochodów produkuje auta z metali i gumy; auta potrzebują"_cp,
-    "paliwa. Wymaga ponad 100 wynalazków głównych."_cp,
+    "Fabryka samochodów produkuje auta z żelaza, ołowiu i miedzi; auta"_cp,
+    "potrzebują paliwa. Wymaga ponad 100 wynalazków głównych."_cp,
     "Miejsca pracy: 45 w przemyśle."_cp,
     ""_cp,
     // 80
@@ -507,7 +507,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 84
     "Fabryka elektroniki     skrót: avi      koszt: 210     p.m.: 1  limit: ?"_cp,
-    "Fabryka elektroniki produkuje sprzęt audio i video."_cp,
+    "Fabryka elektroniki produkuje sprzęt audio i wideo."_cp,
     "Wymaga ponad 132 wynalazków głównych. Miejsca pracy: 50 w przemyśle."_cp,
     ""_cp,
     ""_cp,
@@ -519,8 +519,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 86
     "Fabryka komputerów      skrót: kom      koszt: 320     p.m.: 1  limit: ?"_cp,
-    "Fabryka komputerów produkuje komputery, które wspierają naukę"_cp,
-    "i gospodarkę. W panelu budowy jej skrót to kmp."_cp,
+    "Fabryka komputerów produkuje komputery; przynosi dochód i rozwój."_cp,
+    "W panelu budowy jej skrót to kmp."_cp,
     "Wymaga ponad 165 wynalazków głównych. Miejsca pracy: 50 w przemyśle."_cp,
     ""_cp,
     // 87
@@ -531,20 +531,20 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 88
     "Bio-Rafineria           skrót: bra      koszt: 300     p.m.: 2  limit: ?"_cp,
-    "Biorafineria robi paliwo z roślin, oszczędzając ropę naftową."_cp,
+    "Biorafineria wytwarza paliwo z żywności zgromadzonej w spichlerzach,"_cp,
+    "oszczędzając ropę naftową."_cp,
     "Wymaga ponad 165 wynalazków głównych. Miejsca pracy: 50 w przemyśle."_cp,
-    ""_cp,
     ""_cp,
     // 89
     "Fabryka gumy            skrót: gum      koszt: 170     p.m.: 2  limit: ?"_cp,
-    "Fabryka gumy przerabia kauczuk na gumę dla przemysłu."_cp,
+    "Fabryka gumy wytwarza gumę z węgla, ropy i minerałów ziem rzadkich."_cp,
     "Wymaga ponad 100 wynalazków głównych. Miejsca pracy: 60 w przemyśle."_cp,
     ""_cp,
     ""_cp,
     // 90
     "Leśniczówki             skrót: lcz      koszt: 60      p.m.: 1  limit: tak"_cp,
-    "Leśniczy dba o las: co roku sadzi młode lasy i dostarcza drewna."_cp,
-    "Jedna leśniczówka przypada na każde 50 obszarów lasu w regionie."_cp,
+    "Leśniczy dba o las: czasem sadzi młody las lub dostarcza drewna."_cp,
+    "Jedna leśniczówka przypada na każde rozpoczęte 50 obszarów lasu w regionie."_cp,
     "Wymaga ponad 13 wynalazków głównych."_cp,
     "Miejsca pracy: 3 w przemyśle, 1 w administracji, 1 w wojsku."_cp,
     // 91
@@ -555,8 +555,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 92
     "Port lotniczy           skrót: pol      koszt: 330     p.m.: 5  limit: ?"_cp,
-    "Port lotniczy to wielkie lotnisko pasażerskie, które ściąga turystów"_cp,
-    "i rozwija lotnictwo. Wymaga ponad 132 wynalazków głównych."_cp,
+    "Port lotniczy to wielkie lotnisko pasażerskie; przynosi dochód i rozwój."_cp,
+    "Wymaga ponad 132 wynalazków głównych."_cp,
     "Miejsca pracy: 100 w przemyśle."_cp,
     ""_cp,
     // 93
@@ -585,8 +585,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 97
     "Stadion                 skrót: sdn      koszt: 170     p.m.: 2  limit: ?"_cp,
-    "Stadion to miejsce igrzysk i zawodów; bawi mieszkańców i rozwija"_cp,
-    "kulturę. Wymaga ponad 20 wynalazków głównych."_cp,
+    "Stadion to miejsce igrzysk i zawodów; podnosi zadowolenie mieszkańców"_cp,
+    "i przynosi niewielki dochód. Wymaga ponad 20 wynalazków głównych."_cp,
     "Miejsca pracy: 50 w kulturze."_cp,
     ""_cp,
     // 98
@@ -597,13 +597,13 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 99
     "Browar                  skrót: bro      koszt: 80      p.m.: 1  limit: ?"_cp,
-    "Browar warzy piwo ze zboża; przynosi dochód do budżetu."_cp,
+    "Browar warzy piwo ze zboża; podnosi zadowolenie mieszkańców."_cp,
     "Wymaga ponad 33 wynalazków głównych. Miejsca pracy: 15 w przemyśle."_cp,
     ""_cp,
     ""_cp,
     // 100
     "Gorzelnia               skrót: gol      koszt: 100     p.m.: 1  limit: ?"_cp,
-    "Gorzelnia wytwarza spirytus i wódkę; przynosi dochód do budżetu."_cp,
+    "Gorzelnia wytwarza spirytus i wódkę; podnosi zadowolenie mieszkańców."_cp,
     "Wymaga ponad 33 wynalazków głównych. Miejsca pracy: 12 w przemyśle."_cp,
     ""_cp,
     ""_cp,
@@ -621,7 +621,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 103
     "Biblioteka              skrót: bib      koszt: 100     p.m.: 0  limit: ?"_cp,
-    "Biblioteka gromadzi księgi i wspiera naukę oraz kulturę."_cp,
+    "Biblioteka gromadzi księgi, wspiera naukę i podnosi zadowolenie."_cp,
     "Nie zajmuje obszaru. Wymaga co najmniej 29 wynalazków głównych."_cp,
     "Miejsca pracy: 2 w administracji."_cp,
     ""_cp,
@@ -633,8 +633,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     "Miejsca pracy: 1 w przemyśle."_cp,
     // 105
     "Oczyszczalnia ścieków   skrót: ocz      koszt: 200     p.m.: 1  limit: ?"_cp,
-    "Oczyszczalnia ścieków oczyszcza zużytą wodę regionu i chroni"_cp,
-    "środowisko. Wymaga ponad 100 wynalazków głównych."_cp,
+    "Oczyszczalnia ścieków oczyszcza zużytą wodę i zwiększa zasoby wody"_cp,
+    "regionu. Wymaga ponad 100 wynalazków głównych."_cp,
     "Miejsca pracy: 10 w przemyśle."_cp,
     ""_cp,
     // 106
@@ -705,9 +705,9 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 117
     "Huta                    skrót: hut      koszt: 115     p.m.: 1  limit: ?"_cp,
-    "Huta przetapia rudy na metale i odzyskuje metal ze zużytych wyrobów."_cp,
+    "Huta odzyskuje metale ze zużytych wyrobów i oddaje je do zapasów kraju;"_cp,
+    "spala węgiel, przynosi dochód i rozwój, lecz zanieczyszcza powietrze."_cp,
     "Wymaga ponad 50 wynalazków głównych. Miejsca pracy: 30 w przemyśle."_cp,
-    ""_cp,
     ""_cp,
     // 118
     "Szpital                 skrót: szp      koszt: 120     p.m.: 1  limit: ?"_cp,
@@ -730,7 +730,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 121
     "Elektrownia gazowa      skrót: elg      koszt: 175     p.m.: 1  limit: ?"_cp,
     "Elektrownia wytwarza prąd dla zelektryfikowanych regionów kraju;"_cp,
-    "spala gaz ziemny."_cp,
+    "potrzebuje zapasu gazu ziemnego w kraju."_cp,
     "Wymaga ponad 100 wynalazków głównych."_cp,
     "Miejsca pracy: 10 w przemyśle."_cp,
     // 122
@@ -766,13 +766,13 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 127
     "Elek.wiatrowa morska    skrót: elm      koszt: 300     p.m.: 1  limit: ?"_cp,
     "Elektrownia wytwarza prąd dla zelektryfikowanych regionów kraju;"_cp,
-    "wiatraki stoją na morzu przy brzegu."_cp,
+    "turbiny wiatrowe stoją na morzu przy brzegu."_cp,
     "Wymaga ponad 165 wynalazków głównych i szerokiego dostępu do morza."_cp,
     "Miejsca pracy: 5 w przemyśle."_cp,
     // 128
     "Nowoczesna el.jądrowa   skrót: nel      koszt: 620     p.m.: 2  limit: ?"_cp,
     "Elektrownia wytwarza prąd dla zelektryfikowanych regionów kraju;"_cp,
-    "nowa generacja elektrowni atomowej."_cp,
+    "nowa generacja: zużywa minerały ziem rzadkich i odpady radioaktywne."_cp,
     "Wymaga ponad 200 wynalazków głównych."_cp,
     "Miejsca pracy: 25 w przemyśle."_cp,
     // 129
@@ -801,15 +801,15 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 133
     "Rynek                   skrót: ryn      koszt: 50      p.m.: 1  limit: ?"_cp,
-    "Rynek to plac targowy, serce handlu regionu; przynosi dochód."_cp,
-    "Wymaga ponad 5 wynalazków głównych."_cp,
+    "Rynek to plac targowy, serce handlu regionu; przynosi dochód, gdy"_cp,
+    "w regionie jest hotel. Wymaga ponad 5 wynalazków głównych."_cp,
     "Miejsca pracy: 1 w przemyśle, 1 w administracji."_cp,
     ""_cp,
     // 134
     "Zamek                   skrót: zam      koszt: 200     p.m.: 2  limit: ?"_cp,
-    "Zamek to potężna twierdza, która co roku wzmacnia armię kraju."_cp,
+    "Zamek to potężna twierdza, która co roku wzmacnia armię kraju;"_cp,
+    "od 100 wynalazków głównych zamiast tego przynosi niewielki dochód."_cp,
     "Wymaga ponad 33 wynalazków głównych. Miejsca pracy: 100 w wojsku."_cp,
-    ""_cp,
     ""_cp,
     // 135
     "Hotel                   skrót: hot      koszt: 100     p.m.: 1  limit: ?"_cp,
@@ -825,7 +825,7 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 137
     "Muzeum                  skrót: muz      koszt: 65      p.m.: 1  limit: ?"_cp,
-    "Muzeum chroni zabytki i dzieła sztuki, rozwija kulturę i turystykę."_cp,
+    "Muzeum chroni zabytki i dzieła sztuki; rozwija kulturę."_cp,
     "Wymaga ponad 50 wynalazków głównych."_cp,
     "Miejsca pracy: 5 w przemyśle, 5 w kulturze."_cp,
     ""_cp,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <sstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/cp852.h"
@@ -90,6 +92,7 @@ TEST(BuildingCatalogue, SevenHundredLinesNoneAsWideAsTheBrowserWindow) {
     for (WORD n = 1; n <= 700; ++n) {
         EXPECT_LT(catalogueLine(n).size(), 78u) << "line " << n;
         EXPECT_EQ(catalogueLine(n).find_first_of("\r\n\t"), std::string_view::npos) << "line " << n;
+        EXPECT_NE(catalogueLine(n), std::string(18, ' ')) << "line " << n << " reads as out of range";
     }
     for (WORD n : {0, 701, 65535}) EXPECT_EQ(catalogueLine(n), std::string(18, ' ')) << n;
     ShortString<255> line;
@@ -170,6 +173,83 @@ TEST(BuildingCatalogue, EveryHeaderAgreesWithTheRulesExceptTheListedDifferences)
 
 TEST(BuildingCatalogue, EveryEntryHasADescription) {
     for (int k = 1; k <= 140; ++k) EXPECT_FALSE(catalogueLine(static_cast<WORD>(5 * k - 3)).empty()) << k;
+}
+
+// The four description lines of entry k joined by blanks.
+std::string descriptionOf(int k) {
+    std::string text;
+    for (int n = 5 * k - 3; n <= 5 * k; ++n) text += lineUtf8(static_cast<WORD>(n)) + " ";
+    return text;
+}
+
+// The build command of entry k.
+std::string commandOf(int k) { return kCommandOf.count(k) ? kCommandOf.at(k) : upper(kEntries[k - 1].abbreviation); }
+
+// The works outside the counted kinds, as their own rules have them: the test on main inventions
+// ("" none, "> n", ">= n") and the jobs a build adds.
+struct OwnWork { std::string inventions; std::map<std::string, int> jobs; };
+const std::map<std::string, OwnWork> kOwnWorks = {
+    {"OSA", {"", {}}},      {"WYP", {"", {}}},       {"POS", {"> 5", {}}},    {"DRO", {"> 10", {}}},
+    {"GIE", {"> 50", {{"administracji", 20}}}},     {"KOI", {">= 90", {}}},  {"AUT", {"> 100", {}}},
+    {"KAN", {">= 33", {}}}, {"ELE", {"> 88", {}}},   {"KLJ", {"> 62", {}}},   {"MET", {"", {}}},
+};
+
+// The workforce group a job statement names: "Miejsca pracy: 5 w rolnictwie, 1 w nauce."
+const std::map<std::string, INT64 DANEPOLA::*> kJobGroups = {
+    {"rolnictwie", &DANEPOLA::LUDNOSCROLNICTWO}, {"przemyśle", &DANEPOLA::LUDNOSCPRZEMYSL},
+    {"wojsku", &DANEPOLA::LUDNOSCWOJSKO},        {"administracji", &DANEPOLA::LUDNOSCBIUROKRACJA},
+    {"kulturze", &DANEPOLA::LUDNOSCKULTURA},     {"religii", &DANEPOLA::LUDNOSCRELIGIA},
+    {"nauce", &DANEPOLA::LUDNOSCNAUKA},
+};
+
+TEST(BuildingCatalogue, DescriptionsStateTheJobsAndTheInventionsTheRulesAsk) {
+    const std::regex jobsStatement("Miejsca pracy: ([^.]*)\\.");
+    const std::regex oneGroup("(\\d+) w (\\S+)");
+    const std::regex inventions("(ponad|co najmniej) (\\d+) wynalazków głównych");
+    const std::regex range("wynalazków głównych od (\\d+) do (\\d+)");
+    for (int k = 1; k <= 140; ++k) {
+        if (k == 5) continue;  // the sawmill's lines are given as they stand
+        const std::string text = descriptionOf(k);
+        const std::string command = commandOf(k);
+        SCOPED_TRACE("entry " + std::to_string(k) + " " + command + ": " + text);
+
+        std::map<std::string, int> jobsSaid;
+        std::smatch m;
+        if (std::regex_search(text, m, jobsStatement)) {
+            const std::string list = m[1];
+            for (std::sregex_iterator g(list.begin(), list.end(), oneGroup), end; g != end; ++g) {
+                const std::string group = (*g)[2].str().substr(0, (*g)[2].str().find(','));
+                EXPECT_EQ(kJobGroups.count(group), 1u) << group;
+                jobsSaid[group] += std::stoi((*g)[1]);
+            }
+        }
+        std::vector<std::string> inventionsSaid;
+        for (std::sregex_iterator i(text.begin(), text.end(), inventions), end; i != end; ++i)
+            inventionsSaid.push_back(((*i)[1] == "ponad" ? "> " : ">= ") + (*i)[2].str());
+        for (std::sregex_iterator i(text.begin(), text.end(), range), end; i != end; ++i)
+            inventionsSaid.push_back((*i)[1].str() + ".." + (*i)[2].str());
+
+        std::map<std::string, int> jobsRuled;
+        std::string inventionsRuled;
+        if (kOwnWorks.count(command)) {
+            jobsRuled = kOwnWorks.at(command).jobs;
+            inventionsRuled = kOwnWorks.at(command).inventions;
+        } else {
+            const BuildingKind* kind = findBuildingKind(command);
+            ASSERT_NE(kind, nullptr);
+            for (const JobEffect& e : kind->effects)
+                for (const auto& [word, group] : kJobGroups)
+                    if (e.group != nullptr && e.group == group) jobsRuled[word] += e.jobs;
+            const InventionTest& t = kind->inventions;
+            if (t.kind == InventionTest::Above) inventionsRuled = "> " + std::to_string(t.bound);
+            if (t.kind == InventionTest::AtLeast) inventionsRuled = ">= " + std::to_string(t.bound);
+            if (t.kind == InventionTest::Between)
+                inventionsRuled = std::to_string(t.bound + 1) + ".." + std::to_string(t.upper - 1);
+        }
+        EXPECT_EQ(jobsSaid, jobsRuled);
+        EXPECT_EQ(inventionsSaid, inventionsRuled.empty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{inventionsRuled});
+    }
 }
 
 }  // namespace
