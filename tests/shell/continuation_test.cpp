@@ -149,12 +149,14 @@ TEST_F(Continuation, YearsBegunByAComputerPlayerEndOnACleanScreen) {
     const ContinuationSteps marking = {fakeYear, [] {
                                            fakeTurn();
                                            gotoXY(60, 45);
+                                           textBackground(4);
                                            write("TURA KOMPUTERA");
                                        }};
     runContinuation(marking);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[2].screenStillMarked);
     for (int y = 1; y <= 50; ++y) EXPECT_EQ(con.row(y).find("TURA"), std::string::npos) << "row " << y;
+    EXPECT_EQ((screen().at(60, 45).attr >> 4) & 7, 0);  // cleared on black, whatever colour the turn left
 }
 
 TEST_F(Continuation, EndShowsTheWorldStatisticsAndOffersToSaveEvenWithoutTheMark) {

@@ -263,6 +263,11 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"sound 2", [](REKORDRESZTY& r) { r.DZWIEK = 2; }},
         {"year text not the year", [](REKORDRESZTY& r) { r.ROKSTR = "9"; }},
         {"21 report lines", [](REKORDRESZTY& r) { r.COSIESTALOLINIA = 21; }},
+        {"21 report lines of 500 reports",
+         [](REKORDRESZTY& r) {
+             r.COSIESTALOLINIA = 21;
+             r.NRRAPORTU = 500;
+         }},
         {"world past 2719", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2720; }},
         {"world smaller than the players", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2; }},
         {"human with a level", [](REKORDRESZTY& r) { r.GRACZ[1].CCK = 1; }},
