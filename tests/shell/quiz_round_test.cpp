@@ -199,6 +199,7 @@ TEST_F(QuizRound, ScreenOfAPick) {
     EXPECT_EQ(console.row(5 + 10).substr(21), " wybiera gracz Ala");
     EXPECT_EQ(console.row(5 + 11).substr(21), "     wybierz i naciśnij Enter");
     EXPECT_EQ(console.row(5 + 12).substr(21), " Wybór gracza nr 1 Ala ?");
+    EXPECT_EQ(console.cell(22, 5 + 12).attr, 7);  // light grey on black again after the prompt
 }
 
 TEST_F(QuizRound, CandidatesTakenThisRoundShowInTheirTakersColoursUpToPlayerSix) {
