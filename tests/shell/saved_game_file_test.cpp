@@ -327,6 +327,7 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"person taken by player 4 of 3", [](REKORDRESZTY& r) { r.JUZBYLI[5] = 4; }},
         {"unknown person mark", [](REKORDRESZTY& r) { r.JUZBYLI[5] = 11; }},
         {"mark past the roster", [](REKORDRESZTY& r) { r.JUZBYLI[1323] = 10; }},
+        {"mark at the last place of the marks", [](REKORDRESZTY& r) { r.JUZBYLI[1750] = 10; }},
         {"candidate past the roster", [](REKORDRESZTY& r) { r.JUZBYLIMAIN[1] = 1323; }},
         // 24 rounds left need 216 persons never drawn; leave 215.
         {"too few persons left for the rounds", [](REKORDRESZTY& r) { keepUndrawn(r, 215); }},
