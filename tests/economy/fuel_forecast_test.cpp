@@ -22,9 +22,18 @@ TEST_F(FuelForecastTest, EachTermOfTheFormula) {
     const Case cases[] = {
         {"nothing, year 0: round(0.6)", [](DANEGRACZA&) {}, 1},
         {"year 100 adds 4", [](DANEGRACZA&) { ROK = 100; }, 5},
+        {"year 2000 adds 80", [](DANEGRACZA&) { ROK = 2000; }, 81},
         {"a million people add 2.325", [](DANEGRACZA& g) { g.LUDNOSC = 1000000; }, 3},
+        {"a billion people add 2325", [](DANEGRACZA& g) { g.LUDNOSC = 1000000000; }, 2326},
         {"each modern ship adds 2", [](DANEGRACZA& g) { g.STATKINOWOCZESNE = 3; }, 7},
         {"economy level over ecology", [](DANEGRACZA& g) { g.MINISTERGOSPODARKI = 12.48; }, 2},
+        {"economy level 1000 adds 250 / 3.12", [](DANEGRACZA& g) { g.MINISTERGOSPODARKI = 1000; }, 81},
+        {"economy level 1040 at ecology 3.8 adds 260 / 13",
+         [](DANEGRACZA& g) {
+             g.MINISTERGOSPODARKI = 1040;
+             g.EKOLOGIA = 3.8;
+         },
+         21},
         {"ecology lowers the economy term",
          [](DANEGRACZA& g) {
              g.MINISTERGOSPODARKI = 12.48;

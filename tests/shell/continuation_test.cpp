@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -147,6 +148,9 @@ TEST_F(Continuation, YearsBegunByAComputerPlayerEndOnACleanScreen) {
     endInTurn = 2;
     answerTheEnd();
     const ContinuationSteps marking = {fakeYear, [] {
+                                           setWindow(1, 1, 80, 50);
+                                           textBackground(4);  // a turn that leaves the screen in red
+                                           clearWindow();
                                            fakeTurn();
                                            gotoXY(60, 45);
                                            write("TURA KOMPUTERA");
@@ -155,6 +159,10 @@ TEST_F(Continuation, YearsBegunByAComputerPlayerEndOnACleanScreen) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[2].screenStillMarked);
     for (int y = 1; y <= 50; ++y) EXPECT_EQ(con.row(y).find("TURA"), std::string::npos) << "row " << y;
+    // The whole screen is cleared on black, whatever colour the turn left.
+    const std::pair<int, int> cells[] = {{1, 1}, {80, 1}, {1, 50}, {80, 50}, {60, 45}};
+    for (const auto& [x, y] : cells)
+        EXPECT_EQ((screen().at(x, y).attr >> 4) & 7, 0) << x << "," << y;
 }
 
 TEST_F(Continuation, EndShowsTheWorldStatisticsAndOffersToSaveEvenWithoutTheMark) {

@@ -69,6 +69,7 @@ TEST_F(NewGameSetup, ComputerCountLeavingNoHumanIsAskedAgainWithThePrompt) {
 }
 
 TEST_F(NewGameSetup, FiveComputerPlayersGetFiveDifferentNames) {
+    for (int p = 1; p <= 6; ++p) GRACZ[p].CCK = 9;  // levels left behind: the human's is set back to 0
     answer({"6", "5", "Ala", "1", "2", "3", "4", "4", "1"});
     GRACZE();
     EXPECT_EQ(LICZBAGRACZY, 6);

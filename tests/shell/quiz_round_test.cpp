@@ -199,8 +199,21 @@ TEST_F(QuizRound, ScreenOfAPick) {
     EXPECT_EQ(console.row(5 + 10).substr(21), " wybiera gracz Ala");
     EXPECT_EQ(console.row(5 + 11).substr(21), "     wybierz i naciśnij Enter");
     EXPECT_EQ(console.row(5 + 12).substr(21), " Wybór gracza nr 1 Ala ?");
+    EXPECT_EQ(console.cell(22, 5 + 12).attr, 7);  // light grey on black again after the prompt
 }
 
+TEST_F(QuizRound, CandidatesTakenThisRoundShowInTheirTakersColoursUpToPlayerSix) {
+    // Players 2 to 6 have taken slots 2 to 6; player 1 picks last.
+    LICZBAGRACZY = 6;
+    for (int p = 2; p <= 6; ++p) JUZBYLI[200 + p] = static_cast<BYTE>(p);
+    X = 5;
+    console.pushLine("1");
+    playRoundPicks();
+    for (int slot = 1; slot <= 9; ++slot) {
+        const int colour = slot >= 2 && slot <= 6 ? slot : 7;
+        EXPECT_EQ(console.cell(22, 5 + slot - 1).attr & 0x0F, colour) << "slot " << slot;
+    }
+}
 
 TEST(QuizRoundDraw, NineCandidatesThenTheFirstPickerInThisOrder) {
     resetGameState();

@@ -268,6 +268,11 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"sound 2", [](REKORDRESZTY& r) { r.DZWIEK = 2; }},
         {"year text not the year", [](REKORDRESZTY& r) { r.ROKSTR = "9"; }},
         {"21 report lines", [](REKORDRESZTY& r) { r.COSIESTALOLINIA = 21; }},
+        {"21 report lines of 500 reports",
+         [](REKORDRESZTY& r) {
+             r.COSIESTALOLINIA = 21;
+             r.NRRAPORTU = 500;
+         }},
         {"world past 2719", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2720; }},
         {"world smaller than the players", [](REKORDRESZTY& r) { r.GRANICASWIATA = 2; }},
         {"world smaller than the players, the last nation without a capital or land",
@@ -320,11 +325,20 @@ TEST_F(SavedGameFile, OutOfRangeRecordsAreRefusedWhole) {
         {"region in play without climate", [](REKORDRESZTY& r) { r.MAPA[5].TEMPERATURA.KOD = 0; }},
         {"bonus mark 2", [](REKORDRESZTY& r) { r.MAPA[2].BONUSY[100] = 2; }},
         {"settlement flag 2", [](REKORDRESZTY& r) { r.MAPA[2].OSADA = 2; }},
+        {"road flag 2", [](REKORDRESZTY& r) { r.MAPA[2].DROGI = 2; }},
+        {"motorway flag 2", [](REKORDRESZTY& r) { r.MAPA[2].AUTOSTRADY = 2; }},
+        {"railway flag 2", [](REKORDRESZTY& r) { r.MAPA[2].KOLEJ = 2; }},
+        {"electrification flag 2", [](REKORDRESZTY& r) { r.MAPA[2].ELEKTRYFIKACJA = 2; }},
+        {"sewerage flag 2", [](REKORDRESZTY& r) { r.MAPA[2].KANALIZACJA = 2; }},
+        {"underground flag 2", [](REKORDRESZTY& r) { r.MAPA[2].METRO = 2; }},
+        {"city transport flag 2", [](REKORDRESZTY& r) { r.MAPA[2].KMIEJSKA = 2; }},
+        {"stock exchange flag 2", [](REKORDRESZTY& r) { r.MAPA[2].GIELDA = 2; }},
         {"area below 1000", [](REKORDRESZTY& r) { r.MAPA[4].OBSZARREGIONU = 999; }},
         {"buyer's place 7", [](REKORDRESZTY& r) { r.TBADANKUPIONYCH[2000][6] = 7; }},
         {"person taken by player 4 of 3", [](REKORDRESZTY& r) { r.JUZBYLI[5] = 4; }},
         {"unknown person mark", [](REKORDRESZTY& r) { r.JUZBYLI[5] = 11; }},
         {"mark past the roster", [](REKORDRESZTY& r) { r.JUZBYLI[1323] = 10; }},
+        {"mark at the last place of the marks", [](REKORDRESZTY& r) { r.JUZBYLI[1750] = 10; }},
         {"candidate past the roster", [](REKORDRESZTY& r) { r.JUZBYLIMAIN[1] = 1323; }},
         // 24 rounds left need 216 persons never drawn; leave 215.
         {"too few persons left for the rounds", [](REKORDRESZTY& r) { keepUndrawn(r, 215); }},

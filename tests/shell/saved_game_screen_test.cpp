@@ -173,14 +173,19 @@ TEST_F(SavedGameScreens, BadSlotsRestoreNothingAndThePromptComesAgain) {
         {"3", "  Nie wczytano pliku zapis3.dat: plik nie zawiera poprawnego zapisu gry."},
         {"5", "  Nie wczytano pliku zapis5.dat: to nie jest zwykły plik."},
         {"6", "  Nie wczytano pliku zapis6.dat: w miejscu pliku jest katalog."},
+        {"x", ""},  // no slot: the list and prompt again, with no notice
+        {":", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         con.pushLine(c.answer);
         con.pushLine("0");
         EXPECT_FALSE(WCZYTAJDANE());
-        EXPECT_EQ(listRow(10), c.notice);
-        EXPECT_EQ(listRow(11), " Który plik wczytać ? (1-9)");
+        const int promptRow = *c.notice ? 11 : 10;
+        if (*c.notice) {
+            EXPECT_EQ(listRow(10), c.notice);
+        }
+        EXPECT_EQ(listRow(promptRow), " Który plik wczytać ? (1-9)");
         EXPECT_EQ(std::memcmp(&gameState.saved, &stateBefore, sizeof stateBefore), 0);
     }
 

@@ -294,8 +294,9 @@ TEST_F(Introduction, PagesCycleOnEveryAnswerButQ) {
     ASSERT_EQ(kIntroductionPage1.size(), 36u);
     ASSERT_EQ(kIntroductionPage2.size(), 16u);
     ASSERT_EQ(kIntroductionPage3.size(), 21u);
-    setWindow(20, 10, 60, 20);  // the pages take the whole screen, whatever window they are called in
     textBackground(5);
+    clearWindow();              // a screen left in another colour, down to its last row
+    setWindow(20, 10, 60, 20);  // the pages take the whole screen, whatever window they are called in
     textColor(2);
     EXPECT_THROW(WPROWADZENIE(), ScriptExhausted);
     expectIntroductionPage(1);

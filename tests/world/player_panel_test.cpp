@@ -79,6 +79,7 @@ TEST_F(PlayerPanel, StartsWithPlayerOneAndShowsEveryLine) {
     for (int k = 0; k < 26; ++k) EXPECT_EQ(console.row(k + 1), rows[k]) << "row " << k + 1;
     EXPECT_EQ(background(console.cell(70, 1)), 1);
     EXPECT_EQ(background(console.cell(80, 40)), 1);
+    EXPECT_EQ(background(console.cell(1, 41)), 0);  // the window ends at row 40
     EXPECT_EQ(console.cell(3, 1).attr & 15, 7);
 }
 
