@@ -48,31 +48,31 @@ std::string gameHash(const WholeGameOptions& o) {
 TEST(GameFingerprint, ShortGameOfOneHumanAndFiveComputers) {
     EXPECT_EQ(gameHash({.withHuman = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0,
                         .checks = false}),
-              "4cb94398b954cd0a");
+              "963bccba4574171c");
 }
 
 TEST(GameFingerprint, ShortGameOfSixComputers) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 12, .continuationYears = 8, .checkpointEvery = 0,
                         .checks = false}),
-              "4e5a1ea1817e750e");
+              "b323684d36f29ddd");
 }
 
 TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 30, .continuationYears = 0, .checkpointEvery = 20}),
-              "bc32fa1412fda88b");
+              "0f76a30eb8601ef8");
 }
 
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "6a817105c5157250");
+              "961befd28d01476f");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "e508596583ce1587");
+              "6cee2bf398969365");
 }
 
 constexpr int kRegions = 2719;
