@@ -134,11 +134,25 @@ TEST(Results, GoingOnRunsTheContinuationAndEndsThere) {
     twoPlayers(9);
     std::vector<std::string> offer;
     I = 1;
-    // Results, list, best, worst; "t" to go on; one conquest year, in which the first player
-    // (after his year: a nation without land wanders, then the event report) ends the game;
-    // then the continuation's own closing steps.
-    g.enter(4).snapshot(offer).line("t");
-    g.enter(2).key('k').enter(2).key('0');
+    // The list of the forgotten, in colour 8, comes last before the offer: going on must set
+    // the text colour back to 7 for the years that follow.
+    DACZAPOMNIANYCH = 1;
+    const int forgottenPauses = static_cast<int>(greatPersons(9).size() / 36);
+    std::string wanderColours;
+    // Results, list, best, worst, the forgotten's pauses; "t" to go on; one conquest year, in
+    // which the first player (after his year: a nation without land wanders, then the event
+    // report) ends the game; then the continuation's own closing steps.
+    g.enter(4 + forgottenPauses).snapshot(offer).line("t");
+    g.step([&](GameScript& s) {
+        // The text colour of every character of the wanderers' notice, the year's first text.
+        const std::vector<std::string> rows = s.screenRows();
+        for (int y = 1; y <= 50; ++y) {
+            if (rows[y - 1] != "  Twój lud tuła się po Świecie...") continue;
+            for (int x = 3; x <= 33; ++x) wanderColours += std::to_string(screen().at(x, y).attr & 15);
+        }
+        s.pushLine("");
+    });
+    g.enter(1).key('k').enter(2).key('0');
     g.line("n").enter();
     scriptRandomOutputs({outputFor(10, 0)});
     PKONIEC();
@@ -153,6 +167,7 @@ TEST(Results, GoingOnRunsTheContinuationAndEndsThere) {
     };
     auto at = std::search(offer.begin(), offer.end(), expected.begin(), expected.end());
     EXPECT_NE(at, offer.end());
+    EXPECT_EQ(wanderColours, std::string(31, '7'));
 }
 
 TEST(Farewell, TenEndings) {

@@ -15,11 +15,14 @@ namespace {
 // near the sea, many rivers, medium rain) of area 1234 with 42 inaccessible units and a forest
 // of 100, whose natural bonuses are spices, fish and wonders of nature, and fur animals when
 // asked. Its soil is 269 + soilExtra with groundwater 5, 194 + soilExtra with groundwater 1.
-void scriptExpedition(DrawScript& s, int groundwater, std::uint32_t soilExtra, bool furAnimals) {
+// With groundwater 5 a forest draw of 1192 or more (up to 1233) takes all 1192 units of
+// building land.
+void scriptExpedition(DrawScript& s, int groundwater, std::uint32_t soilExtra, bool furAnimals,
+                      std::uint32_t forest = 100) {
     s.below(8, 0).below(30, 2).below(30, 16);
     s.below(90, groundwater == 5 ? 59 : 0);
     s.below(130, 29).below(112, 49).below(91, 74).below(82, 14).below(130, 69);
-    s.below(1000, 234).below(101, 40).below(1234, 100);
+    s.below(1000, 234).below(101, 40).below(1234, forest);
     s.below64(soilExtra).below(4, 2);
     s.below(10, 9);                          // game: miss
     s.below(10, 6).below(10, 0);             // spices; silkworms: miss
@@ -144,25 +147,32 @@ TEST_F(Expedition, AComputerCapitalNeedsMoreThanThreeBonusesAndSoilAbove210) {
         bool furAnimals;  // the fourth bonus
         bool capital;
         CHAR mark;
+        int granaries;
+        int land;  // building land left
+        std::uint32_t forest = 100;
     };
     const Case cases[] = {
-        {5, 0, false, false, 'd'},  // three bonuses
-        {1, 16, true, false, ' '},  // soil exactly 210
-        {1, 17, true, true, '*'},   // soil 211
+        {5, 0, false, false, 'd', 0, 1234 - 42 - 100},  // three bonuses
+        {1, 16, true, false, ' ', 0, 1234 - 42 - 5},    // soil exactly 210; little groundwater thins the forest
+        {1, 17, true, true, '*', 1, 1234 - 42 - 5 - 1},  // soil 211
+        // The forest takes all the building land: no room for a granary, and the land stays 0.
+        {5, 0, true, true, '*', 0, 0, 1233},
     };
     for (const Case& c : cases) {
         SetUp();
         GRACZ[2].STOLICA = 0;
         DrawScript s;
-        scriptExpedition(s, c.groundwater, c.soilExtra, c.furAnimals);
+        scriptExpedition(s, c.groundwater, c.soilExtra, c.furAnimals, c.forest);
         s.queue();
         expedition(2);
         const DANEPOLA& r = MAPA[4];
         SCOPED_TRACE(r.WARUNKIGLEBOWE);
+        SCOPED_TRACE(c.forest);
         EXPECT_EQ(GRACZ[2].STOLICA, c.capital ? 4 : 0);
         EXPECT_EQ(r.CONAPOLU, c.mark);
         EXPECT_EQ(r.OSADA, c.capital ? 1 : 0);
-        EXPECT_EQ(r.SPICHLERZE, c.capital ? 1 : 0);
+        EXPECT_EQ(r.SPICHLERZE, c.granaries);
+        EXPECT_EQ(r.OBSZARBUDOWY, c.land);
         EXPECT_EQ(NRRAPORTU, c.capital ? 1u : 0u);
         EXPECT_EQ(GRACZ[2].LUDNOSC, c.capital ? 275 : 150);
         EXPECT_EQ(GRACZ[2].POLAZWYKLE, c.mark == ' ' ? 1u : 0u);

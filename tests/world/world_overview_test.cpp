@@ -114,6 +114,33 @@ TEST_F(WorldOverview, LegendsOfTheFirstSevenLayers) {
     }
 }
 
+TEST_F(WorldOverview, AFullWorldFillsTheMapRowsDownToRow34) {
+    // A world of 2719 regions reaches the map's last row: region 2719 stands in row 34,
+    // column 79, and nothing scrolls the top row away.
+    GRANICASWIATA = 2719;
+    MAPA[2719].NRGRACZA = 2;
+    MAPA[2719].WARUNKIGLEBOWE = 400;
+    // Leftovers on the last map row must go.
+    setWindow(1, 1, 80, 50);
+    gotoXY(1, 34);
+    textBackground(3);
+    write(std::string(79, 'x'));
+    setWindow(1, 35, 80, 50);
+    textBackground(1);
+    console.pushKeys("1");
+    EXPECT_THROW(POKAZUJSWIAT(), ScriptExhausted);
+    EXPECT_EQ(console.cell(1, 1).ch, '3');
+    EXPECT_EQ(background(console.cell(1, 1)), 1);
+    EXPECT_EQ(console.cell(2, 1).ch, 'D');
+    EXPECT_EQ(console.cell(1, 34).ch, '0');  // region 2641
+    EXPECT_EQ(background(console.cell(1, 34)), 0);
+    EXPECT_EQ(console.cell(79, 34).ch, 'D');
+    EXPECT_EQ(background(console.cell(79, 34)), 2);
+    EXPECT_EQ(console.cell(80, 34).ch, ' ');
+    EXPECT_EQ(background(console.cell(80, 34)), 0);
+    expectMenu();
+}
+
 TEST_F(WorldOverview, KeyNotOfferedRedrawsTheMenuWithoutLegendAndKeepsTheLayer) {
     console.pushKeys("3x");
     EXPECT_THROW(POKAZUJSWIAT(), ScriptExhausted);
