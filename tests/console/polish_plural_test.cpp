@@ -87,6 +87,15 @@ TEST(PolishPlural, SmallTerminalMessageKeepsNumbersWithTheirNounsAndLoneLettersW
         EXPECT_EQ(terminalTooSmallLines(c.columns, c.lines), c.rows) << c.columns << "x" << c.lines;
 }
 
+// A terminal of one column gets a character a row; one without rows gets none.
+TEST(PolishPlural, SmallTerminalMessageOnTheNarrowestTerminals) {
+    EXPECT_EQ(terminalTooSmallLines(1, 1), std::vector<std::wstring>{L"O"});
+    EXPECT_EQ(terminalTooSmallLines(2, 3), (std::vector<std::wstring>{L"O", L"k", L"n"}));
+    EXPECT_EQ(terminalTooSmallLines(0, 2), (std::vector<std::wstring>{L"O", L"k"}));
+    EXPECT_TRUE(terminalTooSmallLines(80, 0).empty());
+    EXPECT_TRUE(terminalTooSmallLines(0, 0).empty());
+}
+
 // Every size the notice can meet: the rows give back the text, fit the terminal, end on no
 // number and no one-letter word, and each is as full as that allows.
 TEST(PolishPlural, SmallTerminalMessageFillsEachRowWithoutSplittingAUnit) {
