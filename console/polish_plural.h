@@ -25,3 +25,13 @@ constexpr std::wstring_view polishPlural(unsigned long long n, std::wstring_view
     const PluralForm form = polishPluralForm(n);
     return form == PluralForm::One ? one : form == PluralForm::Few ? few : many;
 }
+
+// Polish typesetting never ends a line with a number whose noun follows ("42 / kolumny") nor
+// with a one-letter word ("a", "i", "w"): a blank after such a word is no place to break.
+constexpr bool keepsWithNextWord(std::wstring_view word) {
+    if (word.size() == 1) return true;
+    if (word.empty()) return false;
+    for (wchar_t c : word)
+        if (c < L'0' || c > L'9') return false;
+    return true;
+}

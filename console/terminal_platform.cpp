@@ -123,6 +123,38 @@ std::wstring terminalTooSmallText(int columns, int lines) {
            count(lines, L"wiersz", L"wiersze", L"wierszy") + L". Powiększ okno, a gra będzie kontynuowana.";
 }
 
+std::vector<std::wstring> terminalTooSmallLines(int columns, int lines) {
+    const std::wstring text = terminalTooSmallText(columns, lines);
+    // The last column stays empty: a character there would move the cursor past the edge.
+    const std::size_t width = columns > 1 ? static_cast<std::size_t>(columns - 1) : 1;
+    std::vector<std::wstring> out;
+    std::size_t start = 0;
+    while (start < text.size() && out.size() < static_cast<std::size_t>(lines > 0 ? lines : 0)) {
+        std::size_t end = text.size();
+        if (end - start > width) {
+            // The last blank that leaves at most `width` characters and does not part a number
+            // from its noun nor a one-letter word from the next. A unit wider than the line has
+            // to part somewhere: rather after the one-letter word than between number and noun,
+            // and a word wider still is cut.
+            std::size_t freeBlank = 0, afterLetter = 0, anyBlank = 0;
+            for (std::size_t p = start + 1; p <= start + width; ++p) {
+                if (text[p] != L' ') continue;
+                anyBlank = p;
+                const std::size_t wordStart = text.rfind(L' ', p - 1);
+                const std::size_t from = wordStart == std::wstring::npos || wordStart < start ? start : wordStart + 1;
+                const std::wstring_view word = std::wstring_view(text).substr(from, p - from);
+                if (!keepsWithNextWord(word)) freeBlank = p;
+                else if (word.size() == 1 && !(word[0] >= L'0' && word[0] <= L'9')) afterLetter = p;
+            }
+            end = freeBlank ? freeBlank : afterLetter ? afterLetter : anyBlank ? anyBlank : start + width;
+        }
+        out.push_back(text.substr(start, end - start));
+        start = end;
+        while (start < text.size() && text[start] == L' ') ++start;
+    }
+    return out;
+}
+
 struct TerminalPlatform::Impl {
     TerminalOptions options;
     SCREEN* term = nullptr;
@@ -302,24 +334,11 @@ struct TerminalPlatform::Impl {
     }
 
     void showSizeMessage() {
-        const std::wstring text = terminalTooSmallText(COLS, LINES);
         wattrset(win, A_NORMAL);
         werase(win);
-        const int width = COLS > 1 ? COLS - 1 : 1;
         int row = 0;
-        std::size_t start = 0;
-        while (start < text.size() && row < LINES) {
-            std::size_t end = start + static_cast<std::size_t>(width);
-            if (end < text.size()) {
-                std::size_t blank = text.rfind(L' ', end);
-                if (blank != std::wstring::npos && blank > start) end = blank;
-            } else {
-                end = text.size();
-            }
-            mvwaddnwstr(win, row++, 0, text.c_str() + start, static_cast<int>(end - start));
-            start = end;
-            while (start < text.size() && text[start] == L' ') ++start;
-        }
+        for (const std::wstring& line : terminalTooSmallLines(COLS, LINES))
+            mvwaddnwstr(win, row++, 0, line.c_str(), static_cast<int>(line.size()));
         curs_set(0);
         shownCursor = 0;
         wnoutrefresh(win);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 
@@ -57,3 +58,6 @@ int runWithTerminal(void (*game)());
 
 // What a terminal smaller than the game's 80 x 50 shows instead of the game, for its size.
 std::wstring terminalTooSmallText(int columns, int lines);
+// That text in the rows of such a terminal, the last column left empty, words wrapped as Polish
+// typesetting wraps them; rows beyond the terminal's are dropped.
+std::vector<std::wstring> terminalTooSmallLines(int columns, int lines);

@@ -45,22 +45,22 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     "Miejsca pracy: 1 w administracji, 1 w rolnictwie."_cp,
     // 7
     "Skup grzybów            skrót: skg      koszt: 30      p.m.: 1  limit: ?"_cp,
-    "Skup grzybów skupuje grzyby z lasów regionu i powiększa zapasy żywności."_cp,
+    "W skupie grzybów kupuje się grzyby zebrane w lasach regionu; dają one"_cp,
+    "żywność i niewielki dochód."_cp,
     "Wymaga ponad 3 wynalazków głównych i grzybów w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
-    ""_cp,
     // 8
     "Skup przypraw           skrót: skp      koszt: 50      p.m.: 0  limit: ?"_cp,
-    "Skup przypraw skupuje przyprawy rosnące w regionie; przyprawy wzbogacają"_cp,
-    "żywność i są cennym towarem, który przynosi dochód i rozwój."_cp,
+    "W skupie przypraw kupuje się przyprawy rosnące w regionie; wzbogacają"_cp,
+    "one żywność i są cennym towarem, który przynosi dochód i rozwój."_cp,
     "Wymaga ponad 3 wynalazków głównych i przypraw w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
     // 9
     "Skup jagód              skrót: skj      koszt: 20      p.m.: 1  limit: ?"_cp,
-    "Skup jagód skupuje leśne jagody i powiększa zapasy żywności regionu."_cp,
+    "W skupie jagód kupuje się leśne jagody zebrane w regionie; dają one"_cp,
+    "żywność i niewielki dochód."_cp,
     "Wymaga ponad 3 wynalazków głównych i jagód w regionie."_cp,
     "Miejsca pracy: 3 w rolnictwie."_cp,
-    ""_cp,
     // 10
     "Skup kadzideł           skrót: skk      koszt: 50      p.m.: 0  limit: ?"_cp,
     "Skup kadzideł handluje żywicami wonnymi, od wieków cenionymi w"_cp,
@@ -123,10 +123,10 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 20
     "Farma                   skrót: far      koszt: 30      p.m.: 2  limit: ?"_cp,
-    "Farma to duże gospodarstwo; dostarcza żywności wydajniej niż małe pola."_cp,
+    "Farma to duże gospodarstwo rolne: daje więcej żywności niż jedno"_cp,
+    "gospodarstwo (gos), lecz w przeliczeniu na zajęty obszar, miejsca pracy"_cp,
+    "i koszt budowy daje jej mniej, a wody i prądu zużywa więcej."_cp,
     "Wymaga ponad 15 wynalazków głównych. Miejsca pracy: 10 w rolnictwie."_cp,
-    ""_cp,
-    ""_cp,
     // 21
     "Stocznia                skrót: sto      koszt: 150    p.m.: 2  limit: tak"_cp,
     "Stocznia buduje statki: galery, żaglowce, parowce lub nowoczesne statki,"_cp,
@@ -213,8 +213,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 35
     "Ferma drobiu            skrót: fed      koszt: 32      p.m.: 1  limit: ?"_cp,
-    "Ferma drobiu daje mięso i jaja; nie wymaga bogactw naturalnych,"_cp,
-    "lecz mocno zanieczyszcza powietrze."_cp,
+    "Ferma drobiu daje mięso i jaja; można ją zbudować bez względu na"_cp,
+    "bogactwa naturalne regionu, lecz mocno zanieczyszcza powietrze."_cp,
     "Wymaga ponad 15 wynalazków głównych. Miejsca pracy: 5 w rolnictwie."_cp,
     ""_cp,
     // 36
@@ -369,10 +369,10 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 61
     "Drogi                   skrót: dro      koszt: 50      p.m.: 0  limit: 1"_cp,
-    "Drogi łączą osady regionu, ułatwiają handel, przynoszą dochód i rozwój."_cp,
-    "Budowane raz na region; są warunkiem autostrad, a komunikacja miejska"_cp,
-    "potrzebuje dróg lub kolei. Wymagają ponad 10 wynalazków głównych."_cp,
-    "Nie zajmują obszaru."_cp,
+    "Drogi przynoszą dochód i rozwój oraz podnoszą zadowolenie mieszkańców."_cp,
+    "Buduje się je raz w regionie; nie zajmują obszaru."_cp,
+    "Wymagają ponad 10 wynalazków głównych. Są warunkiem autostrad,"_cp,
+    "a komunikacja miejska wymaga dróg lub kolei."_cp,
     // 62
     "Kowal                   skrót: koa      koszt: 30      p.m.: 0  limit: ?"_cp,
     "Kowal wyrabia narzędzia i broń z metali wydobywanych w okolicy."_cp,
@@ -442,9 +442,9 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     // 73
     "Wysypisko               skrót: wys      koszt: 30      p.m.: 3  limit: ?"_cp,
     "Wysypisko przyjmuje odpady regionu: jedno mieści 1000 jednostek śmieci."_cp,
-    "Bez wysypisk śmieci zatruwają region i obniżają zadowolenie."_cp,
+    "Gdy wysypisk brakuje, nadmiar śmieci zanieczyszcza powietrze i obniża"_cp,
+    "zadowolenie mieszkańców."_cp,
     "Wymaga ponad 10 wynalazków głównych. Miejsca pracy: 5 w przemyśle."_cp,
-    ""_cp,
     // 74
     "Nowoczesne wysypisko    skrót: nwy      koszt: 300     p.m.: 4  limit: ?"_cp,
     "Nowoczesne wysypisko mieści 3000 jednostek śmieci, trzy razy więcej"_cp,
@@ -531,10 +531,10 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     ""_cp,
     // 88
     "Bio-Rafineria           skrót: bra      koszt: 300     p.m.: 2  limit: ?"_cp,
-    "Biorafineria wytwarza paliwo z żywności zgromadzonej w spichlerzach,"_cp,
-    "oszczędzając ropę naftową."_cp,
-    "Wymaga ponad 165 wynalazków głównych. Miejsca pracy: 50 w przemyśle."_cp,
-    ""_cp,
+    "Biorafineria wytwarza paliwo z żywności zgromadzonej w spichlerzach"_cp,
+    "regionu lub stolicy; co roku zamienia 7 jednostek żywności"_cp,
+    "na 5 jednostek paliwa. Wymaga ponad 165 wynalazków głównych."_cp,
+    "Miejsca pracy: 50 w przemyśle."_cp,
     // 89
     "Fabryka gumy            skrót: gum      koszt: 170     p.m.: 2  limit: ?"_cp,
     "Fabryka gumy wytwarza gumę z węgla, ropy i minerałów ziem rzadkich."_cp,
@@ -771,8 +771,8 @@ constexpr std::string_view kCatalogue[kCatalogueLines] = {
     "Miejsca pracy: 5 w przemyśle."_cp,
     // 128
     "Nowoczesna el.jądrowa   skrót: nel      koszt: 620     p.m.: 2  limit: ?"_cp,
-    "Elektrownia wytwarza prąd dla zelektryfikowanych regionów kraju;"_cp,
-    "nowa generacja: zużywa minerały ziem rzadkich i odpady radioaktywne."_cp,
+    "Elektrownia jądrowa nowej generacji wytwarza prąd dla zelektryfikowanych"_cp,
+    "regionów kraju; zużywa minerały ziem rzadkich i odpady radioaktywne."_cp,
     "Wymaga ponad 200 wynalazków głównych."_cp,
     "Miejsca pracy: 25 w przemyśle."_cp,
     // 129

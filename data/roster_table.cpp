@@ -8,19 +8,19 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Mikołaj Kopernik"_cp, 1906, 1912, 39, 65, 39, 0, 0, 0, 1},  // 1
     {"Maria Skłodowska-Curie"_cp, 1705, 1806, 0, 0, 0, 0, 0, 0, 1},  // 2
     {"Fryderyk Chopin"_cp, 1530, 0, 0, 0, 0, 1929, 0, 0, 1},  // 3
-    {"Adam Mickiewicz"_cp, 1349, 17, 51, 0, 0, 1889, 0, 0, 1},  // 4
-    {"Jan Paweł II"_cp, 1519, 0, 645, 81, 973, 55, 0, 0, 1},  // 5
+    {"Adam Mickiewicz"_cp, 1349, 17, 52, 0, 0, 1889, 0, 0, 1},  // 4
+    {"Jan Paweł II"_cp, 1519, 0, 645, 81, 973, 54, 0, 0, 1},  // 5
     {"Józef Piłsudski"_cp, 1123, 0, 2290, 0, 0, 0, 0, 0, 1},  // 6
     {"Johannes Gutenberg"_cp, 1803, 1626, 0, 0, 0, 37, 0, 505, 2},  // 7
     {"Jan Sebastian Bach"_cp, 1717, 0, 0, 0, 0, 2225, 0, 0, 2},  // 8
-    {"Johann Wolfgang von Goethe"_cp, 1564, 44, 38, 223, 0, 2052, 0, 0, 2},  // 9
+    {"Johann Wolfgang von Goethe"_cp, 1564, 44, 39, 223, 0, 2052, 0, 0, 2},  // 9
     {"Immanuel Kant"_cp, 1645, 44, 0, 1415, 0, 0, 0, 0, 2},  // 10
-    {"Marcin Luter"_cp, 1729, 0, 0, 0, 1022, 44, 0, 0, 2},  // 11
+    {"Marcin Luter"_cp, 1729, 0, 0, 0, 1022, 43, 0, 0, 2},  // 11
     {"Napoleon Bonaparte"_cp, 1919, 18, 2952, 0, 0, 0, 0, 0, 3},  // 12
     {"Ludwik Pasteur"_cp, 1657, 1765, 0, 0, 0, 0, 0, 0, 3},  // 13
     {"Kartezjusz"_cp, 1541, 1496, 0, 1301, 0, 22, 0, 0, 3},  // 14
     {"Wolter"_cp, 1329, 22, 0, 920, 0, 1100, 0, 0, 3},  // 15
-    {"Joanna d'Arc"_cp, 1269, 0, 1278, 0, 235, 0, 0, 0, 3},  // 16
+    {"Joanna d'Arc"_cp, 1269, 0, 1278, 0, 229, 0, 0, 0, 3},  // 16
     {"Izaak Newton"_cp, 1999, 1999, 31, 163, 18, 0, 0, 0, 4},  // 17
     {"Karol Darwin"_cp, 1854, 1933, 0, 38, 0, 0, 173, 0, 4},  // 18
     {"William Szekspir"_cp, 1932, 0, 0, 0, 0, 2500, 0, 0, 4},  // 19
@@ -29,20 +29,20 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Leonardo da Vinci"_cp, 1946, 1724, 30, 102, 0, 2453, 0, 0, 5},  // 22
     {"Galileusz"_cp, 1880, 1955, 0, 160, 0, 0, 0, 0, 5},  // 23
     {"Michał Anioł"_cp, 1778, 22, 0, 0, 0, 2406, 0, 0, 5},  // 24
-    {"Dante Alighieri"_cp, 1610, 18, 52, 49, 0, 2181, 0, 0, 5},  // 25
-    {"Juliusz Cezar"_cp, 1829, 18, 2905, 0, 0, 86, 0, 0, 5},  // 26
+    {"Dante Alighieri"_cp, 1610, 18, 53, 49, 0, 2181, 0, 0, 5},  // 25
+    {"Juliusz Cezar"_cp, 1829, 18, 2905, 0, 0, 85, 0, 0, 5},  // 26
     {"Piotr I Wielki"_cp, 1390, 22, 2675, 0, 0, 0, 0, 0, 6},  // 27
     {"Dmitrij Mendelejew"_cp, 1379, 1704, 0, 0, 0, 0, 0, 26, 6},  // 28
     {"Lew Tołstoj"_cp, 1464, 0, 0, 158, 64, 2011, 0, 0, 6},  // 29
     {"Jerzy Waszyngton"_cp, 1598, 0, 2765, 0, 0, 0, 0, 26, 7},  // 30
-    {"Benjamin Franklin"_cp, 1508, 1478, 405, 310, 0, 85, 0, 503, 7},  // 31
+    {"Benjamin Franklin"_cp, 1508, 1478, 405, 310, 0, 84, 0, 503, 7},  // 31
     {"Abraham Lincoln"_cp, 1633, 0, 2586, 0, 0, 0, 0, 0, 7},  // 32
     {"Thomas Alva Edison"_cp, 1669, 1869, 0, 0, 0, 0, 0, 1642, 7},  // 33
     {"Miguel de Cervantes"_cp, 1486, 0, 15, 0, 0, 2137, 0, 0, 8},  // 34
     {"Pablo Picasso"_cp, 1475, 0, 0, 0, 0, 2095, 0, 0, 8},  // 35
     {"Diego Velázquez"_cp, 889, 0, 0, 0, 0, 1358, 0, 0, 8},  // 36
     {"Arystoteles"_cp, 1959, 1197, 0, 1600, 0, 25, 0, 0, 9},  // 37
-    {"Platon"_cp, 1841, 30, 0, 1536, 0, 65, 0, 0, 9},  // 38
+    {"Platon"_cp, 1841, 30, 0, 1536, 0, 64, 0, 0, 9},  // 38
     {"Sokrates"_cp, 1766, 18, 0, 1475, 0, 0, 0, 0, 9},  // 39
     {"Archimedes"_cp, 1693, 1890, 53, 0, 0, 0, 0, 0, 9},  // 40
     {"Aleksander Macedoński"_cp, 1893, 18, 3000, 0, 0, 0, 75, 0, 9},  // 41
@@ -52,7 +52,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Rembrandt van Rijn"_cp, 1453, 0, 0, 0, 0, 1970, 0, 0, 11},  // 45
     {"Vincent van Gogh"_cp, 1339, 0, 0, 0, 0, 1850, 0, 0, 11},  // 46
     {"Antoni van Leeuwenhoek"_cp, 1071, 1138, 0, 0, 0, 0, 0, 38, 11},  // 47
-    {"Erazm z Rotterdamu"_cp, 614, 44, 0, 516, 222, 81, 0, 0, 11},  // 48
+    {"Erazm z Rotterdamu"_cp, 614, 44, 0, 516, 216, 80, 0, 0, 11},  // 48
     {"Alfred Nobel"_cp, 1279, 927, 0, 0, 0, 22, 0, 1385, 12},  // 49
     {"Karol Linneusz"_cp, 1185, 1569, 0, 0, 0, 0, 30, 0, 12},  // 50
     {"Gustaw II Adolf"_cp, 849, 0, 1447, 0, 0, 0, 0, 0, 12},  // 51
@@ -79,11 +79,11 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Eudoksos z Knidos"_cp, 52, 271, 0, 0, 0, 0, 0, 0, 14},  // 72
     {"Teofrast"_cp, 45, 151, 0, 58, 0, 19, 0, 0, 14},  // 73
     {"Strabon"_cp, 87, 53, 0, 0, 0, 0, 35, 0, 14},  // 74
-    {"Pliniusz Starszy"_cp, 235, 153, 29, 0, 0, 52, 0, 0, 14},  // 75
-    {"Witruwiusz"_cp, 129, 97, 0, 0, 0, 64, 0, 0, 14},  // 76
+    {"Pliniusz Starszy"_cp, 235, 153, 29, 0, 0, 51, 0, 0, 14},  // 75
+    {"Witruwiusz"_cp, 129, 97, 0, 0, 0, 63, 0, 0, 14},  // 76
     {"Aryabhata"_cp, 268, 463, 0, 0, 0, 0, 0, 0, 14},  // 77
     {"Brahmagupta"_cp, 93, 274, 0, 0, 0, 0, 0, 0, 14},  // 78
-    {"Bhaskara II"_cp, 18, 89, 0, 0, 0, 0, 0, 0, 14},  // 79
+    {"Bhaskara II"_cp, 18, 90, 0, 0, 0, 0, 0, 0, 14},  // 79
     {"Al-Chwarizmi"_cp, 596, 892, 0, 0, 0, 0, 0, 0, 14},  // 80
     {"Al-Biruni"_cp, 148, 398, 0, 32, 0, 0, 37, 0, 14},  // 81
     {"Awicenna"_cp, 1023, 1123, 38, 461, 38, 0, 0, 0, 14},  // 82
@@ -95,19 +95,19 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Dżabir ibn Hajjan"_cp, 22, 91, 0, 0, 0, 0, 0, 0, 14},  // 88
     {"Zu Chongzhi"_cp, 18, 89, 0, 0, 0, 0, 0, 0, 14},  // 89
     {"Zhang Heng"_cp, 32, 119, 0, 0, 0, 0, 0, 0, 14},  // 90
-    {"Shen Kuo"_cp, 23, 103, 17, 0, 0, 0, 0, 0, 14},  // 91
+    {"Shen Kuo"_cp, 22, 103, 17, 0, 0, 0, 0, 0, 14},  // 91
     {"Cai Lun"_cp, 488, 467, 0, 0, 0, 0, 0, 0, 14},  // 92
-    {"Bi Sheng"_cp, 22, 90, 0, 0, 0, 0, 0, 0, 14},  // 93
+    {"Bi Sheng"_cp, 22, 91, 0, 0, 0, 0, 0, 0, 14},  // 93
     {"Leonardo Fibonacci"_cp, 586, 633, 0, 0, 0, 0, 0, 25, 14},  // 94
     {"Roger Bacon"_cp, 244, 237, 0, 152, 36, 0, 0, 0, 14},  // 95
-    {"Albert Wielki"_cp, 130, 66, 0, 144, 204, 0, 0, 0, 14},  // 96
+    {"Albert Wielki"_cp, 130, 66, 0, 144, 198, 0, 0, 0, 14},  // 96
     {"Hillel Starszy"_cp, 56, 0, 0, 44, 445, 0, 0, 0, 14},  // 97
     {"Mikołaj Oresme"_cp, 13, 65, 0, 54, 19, 0, 0, 0, 14},  // 98
     {"Jan Buridan"_cp, 10, 32, 0, 70, 0, 0, 0, 0, 14},  // 99
-    {"Witelon"_cp, 13, 64, 0, 0, 0, 0, 0, 0, 14},  // 100
+    {"Witelon"_cp, 13, 65, 0, 0, 0, 0, 0, 0, 14},  // 100
     {"Marcel Proust"_cp, 383, 0, 0, 0, 0, 1127, 0, 0, 14},  // 101
     {"Regiomontanus"_cp, 33, 149, 0, 0, 0, 0, 0, 0, 14},  // 102
-    {"Niccolo Tartaglia"_cp, 13, 87, 0, 0, 0, 0, 0, 0, 14},  // 103
+    {"Niccolo Tartaglia"_cp, 13, 88, 0, 0, 0, 0, 0, 0, 14},  // 103
     {"Gerolamo Cardano"_cp, 45, 150, 0, 0, 0, 0, 0, 0, 14},  // 104
     {"François Viete"_cp, 24, 146, 0, 0, 0, 0, 0, 0, 14},  // 105
     {"Simon Stevin"_cp, 24, 145, 0, 0, 0, 0, 0, 0, 14},  // 106
@@ -116,7 +116,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Tycho Brahe"_cp, 753, 915, 0, 0, 0, 0, 0, 0, 14},  // 109
     {"Pierre de Fermat"_cp, 530, 759, 0, 0, 0, 0, 0, 0, 14},  // 110
     {"Blaise Pascal"_cp, 1080, 1152, 0, 596, 72, 53, 0, 0, 14},  // 111
-    {"Marin Mersenne"_cp, 13, 64, 0, 17, 19, 0, 0, 0, 14},  // 112
+    {"Marin Mersenne"_cp, 12, 64, 0, 17, 19, 0, 0, 0, 14},  // 112
     {"Christiaan Huygens"_cp, 953, 1407, 0, 0, 0, 0, 0, 0, 14},  // 113
     {"Robert Hooke"_cp, 528, 750, 0, 0, 0, 0, 0, 0, 14},  // 114
     {"Robert Boyle"_cp, 618, 904, 0, 36, 0, 0, 0, 0, 14},  // 115
@@ -162,41 +162,41 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Pafnutij Czebyszew"_cp, 27, 263, 0, 0, 0, 0, 0, 0, 14},  // 155
     {"Andriej Markow"_cp, 20, 219, 0, 0, 0, 0, 0, 0, 14},  // 156
     {"George Boole"_cp, 158, 498, 0, 25, 0, 0, 0, 0, 14},  // 157
-    {"Augustus De Morgan"_cp, 11, 117, 0, 17, 0, 0, 0, 0, 14},  // 158
+    {"Augustus De Morgan"_cp, 11, 118, 0, 17, 0, 0, 0, 0, 14},  // 158
     {"Charles Babbage"_cp, 439, 698, 0, 0, 0, 0, 0, 0, 14},  // 159
     {"Ada Lovelace"_cp, 197, 322, 0, 0, 0, 0, 0, 0, 14},  // 160
     {"Joseph Liouville"_cp, 3, 68, 0, 0, 0, 0, 0, 0, 14},  // 161
-    {"Arthur Cayley"_cp, 7, 113, 0, 0, 0, 0, 0, 0, 14},  // 162
+    {"Arthur Cayley"_cp, 7, 114, 0, 0, 0, 0, 0, 0, 14},  // 162
     {"William Rowan Hamilton"_cp, 64, 381, 0, 0, 0, 0, 0, 0, 14},  // 163
     {"James Joseph Sylvester"_cp, 4, 68, 0, 0, 0, 0, 0, 0, 14},  // 164
     {"Felix Klein"_cp, 20, 218, 0, 0, 0, 0, 0, 0, 14},  // 165
-    {"Sophus Lie"_cp, 15, 188, 0, 0, 0, 0, 0, 0, 14},  // 166
+    {"Sophus Lie"_cp, 14, 188, 0, 0, 0, 0, 0, 0, 14},  // 166
     {"Hermann Minkowski"_cp, 27, 230, 0, 0, 0, 0, 0, 0, 14},  // 167
     {"Henri Lebesgue"_cp, 14, 187, 0, 0, 0, 0, 0, 0, 14},  // 168
-    {"Émile Borel"_cp, 8, 116, 16, 0, 0, 0, 0, 0, 14},  // 169
+    {"Émile Borel"_cp, 8, 117, 16, 0, 0, 0, 0, 0, 14},  // 169
     {"John Wallis"_cp, 14, 141, 0, 0, 0, 0, 0, 0, 14},  // 170
     {"Faustyna Kowalska"_cp, 48, 0, 0, 0, 306, 0, 0, 0, 14},  // 171
-    {"Brook Taylor"_cp, 13, 118, 0, 0, 0, 0, 0, 0, 14},  // 172
+    {"Brook Taylor"_cp, 13, 119, 0, 0, 0, 0, 0, 0, 14},  // 172
     {"Colin Maclaurin"_cp, 6, 69, 0, 0, 0, 0, 0, 0, 14},  // 173
-    {"Abraham de Moivre"_cp, 8, 102, 0, 0, 0, 0, 0, 0, 14},  // 174
+    {"Abraham de Moivre"_cp, 8, 103, 0, 0, 0, 0, 0, 0, 14},  // 174
     {"Thomas Bayes"_cp, 25, 194, 0, 0, 0, 0, 0, 0, 14},  // 175
     {"Gaspard Monge"_cp, 20, 191, 22, 0, 0, 0, 0, 0, 14},  // 176
-    {"Lazare Carnot"_cp, 45, 96, 167, 0, 0, 0, 0, 0, 14},  // 177
+    {"Lazare Carnot"_cp, 45, 97, 167, 0, 0, 0, 0, 0, 14},  // 177
     {"Jean le Rond d'Alembert"_cp, 154, 456, 0, 98, 0, 0, 0, 0, 14},  // 178
     {"Nicolas de Condorcet"_cp, 45, 96, 67, 197, 0, 0, 0, 0, 14},  // 179
     {"Girard Desargues"_cp, 3, 59, 0, 0, 0, 0, 0, 0, 14},  // 180
     {"Bonaventura Cavalieri"_cp, 6, 80, 0, 0, 0, 0, 0, 0, 14},  // 181
     {"Evangelista Torricelli"_cp, 99, 391, 0, 0, 0, 0, 0, 0, 14},  // 182
     {"Ernst Zermelo"_cp, 6, 80, 0, 0, 0, 0, 0, 0, 14},  // 183
-    {"Bertrand Russell"_cp, 1007, 414, 29, 715, 0, 74, 0, 0, 14},  // 184
-    {"Alfred North Whitehead"_cp, 36, 92, 0, 285, 0, 0, 0, 0, 14},  // 185
+    {"Bertrand Russell"_cp, 1007, 414, 29, 715, 0, 73, 0, 0, 14},  // 184
+    {"Alfred North Whitehead"_cp, 36, 93, 0, 285, 0, 0, 0, 0, 14},  // 185
     {"Ludwig Wittgenstein"_cp, 563, 30, 0, 809, 0, 0, 0, 0, 14},  // 186
     {"Gottlob Frege"_cp, 99, 197, 0, 380, 0, 0, 0, 0, 14},  // 187
     {"Paul Erdős"_cp, 41, 370, 0, 0, 0, 0, 0, 0, 14},  // 188
     {"John Nash"_cp, 98, 389, 0, 0, 0, 0, 0, 0, 14},  // 189
     {"Benoit Mandelbrot"_cp, 38, 308, 0, 0, 0, 0, 0, 0, 14},  // 190
     {"Alexander Grothendieck"_cp, 30, 351, 0, 0, 0, 0, 0, 0, 14},  // 191
-    {"Jacques Hadamard"_cp, 7, 101, 0, 0, 0, 0, 0, 0, 14},  // 192
+    {"Jacques Hadamard"_cp, 7, 102, 0, 0, 0, 0, 0, 0, 14},  // 192
     {"Albert Einstein"_cp, 1986, 1977, 31, 66, 0, 0, 0, 0, 14},  // 193
     {"Michael Faraday"_cp, 1369, 1685, 0, 0, 0, 0, 0, 0, 14},  // 194
     {"James Clerk Maxwell"_cp, 1309, 1745, 0, 0, 0, 0, 0, 0, 14},  // 195
@@ -227,7 +227,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Max Born"_cp, 120, 528, 0, 0, 0, 0, 0, 0, 14},  // 220
     {"Wolfgang Pauli"_cp, 178, 544, 0, 0, 0, 0, 0, 0, 14},  // 221
     {"Louis de Broglie"_cp, 210, 552, 0, 0, 0, 0, 0, 0, 14},  // 222
-    {"Arthur Compton"_cp, 17, 281, 0, 0, 0, 0, 0, 0, 14},  // 223
+    {"Arthur Compton"_cp, 16, 281, 0, 0, 0, 0, 0, 0, 14},  // 223
     {"Lise Meitner"_cp, 75, 472, 0, 0, 0, 0, 0, 0, 14},  // 224
     {"Otto Hahn"_cp, 209, 548, 0, 0, 0, 0, 0, 0, 14},  // 225
     {"Robert Oppenheimer"_cp, 538, 859, 38, 0, 0, 0, 0, 0, 14},  // 226
@@ -252,7 +252,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Mieczysław Wolfke"_cp, 1, 45, 0, 0, 0, 0, 0, 0, 14},  // 245
     {"Jan Czochralski"_cp, 30, 348, 0, 0, 0, 0, 0, 0, 14},  // 246
     {"Ernst Mach"_cp, 63, 380, 0, 142, 0, 0, 0, 0, 14},  // 247
-    {"Anzelm z Canterbury"_cp, 69, 0, 0, 442, 187, 0, 0, 0, 14},  // 248
+    {"Anzelm z Canterbury"_cp, 69, 0, 0, 442, 181, 0, 0, 0, 14},  // 248
     {"Daniel Gabriel Fahrenheit"_cp, 138, 317, 0, 0, 0, 0, 0, 22, 14},  // 249
     {"Anders Celsius"_cp, 138, 316, 0, 0, 0, 0, 0, 0, 14},  // 250
     {"René Réaumur"_cp, 8, 102, 0, 0, 0, 0, 0, 0, 14},  // 251
@@ -268,48 +268,48 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Hans Bethe"_cp, 17, 418, 0, 0, 0, 0, 0, 0, 14},  // 261
     {"Eugene Wigner"_cp, 12, 324, 0, 0, 0, 0, 0, 0, 14},  // 262
     {"Leó Szilárd"_cp, 22, 335, 0, 0, 0, 0, 0, 0, 14},  // 263
-    {"Ettore Majorana"_cp, 5, 127, 0, 0, 0, 0, 0, 0, 14},  // 264
+    {"Ettore Majorana"_cp, 5, 128, 0, 0, 0, 0, 0, 0, 14},  // 264
     {"Amedeo Avogadro"_cp, 206, 531, 0, 0, 0, 0, 0, 0, 14},  // 265
     {"John Bardeen"_cp, 17, 328, 0, 0, 0, 0, 0, 0, 14},  // 266
     {"William Shockley"_cp, 22, 333, 0, 0, 0, 0, 0, 46, 14},  // 267
-    {"Walter Brattain"_cp, 4, 107, 0, 0, 0, 0, 0, 0, 14},  // 268
+    {"Walter Brattain"_cp, 4, 108, 0, 0, 0, 0, 0, 0, 14},  // 268
     {"Heike Kamerlingh Onnes"_cp, 12, 244, 0, 0, 0, 0, 0, 0, 14},  // 269
     {"Pieter Zeeman"_cp, 5, 127, 0, 0, 0, 0, 0, 0, 14},  // 270
     {"Hendrik Lorentz"_cp, 119, 522, 0, 0, 0, 0, 0, 0, 14},  // 271
     {"Johannes Diderik van der Waals"_cp, 12, 243, 0, 0, 0, 0, 0, 0, 14},  // 272
     {"Jean Perrin"_cp, 7, 169, 0, 0, 0, 0, 0, 0, 14},  // 273
-    {"Paul Langevin"_cp, 5, 126, 0, 0, 0, 0, 0, 0, 14},  // 274
+    {"Paul Langevin"_cp, 5, 127, 0, 0, 0, 0, 0, 0, 14},  // 274
     {"Irena Joliot-Curie"_cp, 30, 345, 0, 0, 0, 0, 0, 0, 14},  // 275
     {"Fryderyk Joliot-Curie"_cp, 21, 288, 22, 0, 0, 0, 0, 0, 14},  // 276
     {"Georges Lemaître"_cp, 42, 428, 0, 0, 30, 0, 0, 0, 14},  // 277
     {"Fred Hoyle"_cp, 9, 206, 0, 0, 0, 0, 0, 0, 14},  // 278
     {"Arthur Eddington"_cp, 30, 343, 0, 0, 0, 0, 0, 0, 14},  // 279
     {"Karl Schwarzschild"_cp, 12, 242, 0, 0, 0, 0, 0, 0, 14},  // 280
-    {"George Gamow"_cp, 16, 280, 0, 0, 0, 19, 0, 0, 14},  // 281
+    {"George Gamow"_cp, 16, 280, 0, 0, 0, 18, 0, 0, 14},  // 281
     {"Otto von Guericke"_cp, 27, 262, 45, 0, 0, 0, 0, 0, 14},  // 282
     {"Denis Papin"_cp, 37, 265, 0, 0, 0, 0, 0, 0, 14},  // 283
     {"Joseph Henry"_cp, 16, 255, 0, 0, 0, 0, 0, 0, 14},  // 284
     {"Robert Bunsen"_cp, 28, 299, 0, 0, 0, 0, 0, 0, 14},  // 285
     {"James Chadwick"_cp, 68, 441, 0, 0, 0, 0, 0, 0, 14},  // 286
-    {"John Cockcroft"_cp, 5, 111, 0, 0, 0, 0, 0, 0, 14},  // 287
+    {"John Cockcroft"_cp, 5, 112, 0, 0, 0, 0, 0, 0, 14},  // 287
     {"Krzysztof Kieślowski"_cp, 43, 0, 0, 0, 0, 229, 0, 0, 14},  // 288
     {"Akira Kurosawa"_cp, 190, 0, 0, 0, 0, 603, 0, 0, 14},  // 289
-    {"Carl David Anderson"_cp, 5, 125, 0, 0, 0, 0, 0, 0, 14},  // 290
+    {"Carl David Anderson"_cp, 5, 126, 0, 0, 0, 0, 0, 0, 14},  // 290
     {"Federico Fellini"_cp, 127, 0, 0, 0, 0, 472, 0, 0, 14},  // 291
     {"Arnold Sommerfeld"_cp, 9, 205, 0, 0, 0, 0, 0, 0, 14},  // 292
     {"Max von Laue"_cp, 9, 204, 0, 0, 0, 0, 0, 0, 14},  // 293
     {"Wilhelm Wien"_cp, 3, 100, 0, 0, 0, 0, 0, 0, 14},  // 294
     {"Joseph von Fraunhofer"_cp, 28, 298, 0, 0, 0, 0, 0, 20, 14},  // 295
     {"William Herschel"_cp, 502, 723, 0, 0, 0, 0, 0, 0, 14},  // 296
-    {"Caroline Herschel"_cp, 8, 115, 0, 0, 0, 0, 0, 0, 14},  // 297
+    {"Caroline Herschel"_cp, 8, 116, 0, 0, 0, 0, 0, 0, 14},  // 297
     {"Giovanni Domenico Cassini"_cp, 27, 260, 0, 0, 0, 0, 0, 0, 14},  // 298
     {"Ole Römer"_cp, 15, 217, 0, 0, 0, 0, 0, 0, 14},  // 299
-    {"Jan Heweliusz"_cp, 291, 505, 18, 0, 0, 21, 0, 35, 14},  // 300
+    {"Jan Heweliusz"_cp, 291, 505, 18, 0, 0, 20, 0, 35, 14},  // 300
     {"Charles Messier"_cp, 11, 139, 0, 0, 0, 0, 0, 0, 14},  // 301
     {"Urbain Le Verrier"_cp, 20, 258, 0, 0, 0, 0, 0, 0, 14},  // 302
     {"Jacek Malczewski"_cp, 22, 0, 0, 0, 0, 179, 0, 0, 14},  // 303
     {"Clyde Tombaugh"_cp, 15, 216, 0, 0, 0, 0, 0, 0, 14},  // 304
-    {"Percival Lowell"_cp, 6, 79, 0, 0, 0, 0, 0, 18, 14},  // 305
+    {"Percival Lowell"_cp, 6, 80, 0, 0, 0, 0, 0, 18, 14},  // 305
     {"Giovanni Schiaparelli"_cp, 11, 139, 0, 0, 0, 0, 0, 0, 14},  // 306
     {"Henrietta Swan Leavitt"_cp, 7, 132, 0, 0, 0, 0, 0, 0, 14},  // 307
     {"Maria Konopnicka"_cp, 42, 0, 0, 0, 0, 196, 0, 0, 14},  // 308
@@ -318,7 +318,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Friedrich Bessel"_cp, 15, 214, 0, 0, 0, 0, 0, 0, 14},  // 311
     {"Witold Gombrowicz"_cp, 43, 0, 0, 0, 0, 226, 0, 0, 14},  // 312
     {"Giordano Bruno"_cp, 485, 54, 0, 413, 37, 0, 0, 0, 14},  // 313
-    {"Tadeusz Banachiewicz"_cp, 2, 67, 0, 0, 0, 0, 0, 0, 14},  // 314
+    {"Tadeusz Banachiewicz"_cp, 2, 68, 0, 0, 0, 0, 0, 0, 14},  // 314
     {"Bohdan Paczyński"_cp, 5, 125, 0, 0, 0, 0, 0, 0, 14},  // 315
     {"Aleksander Wolszczan"_cp, 10, 221, 0, 0, 0, 0, 0, 0, 14},  // 316
     {"Jan Brożek"_cp, 2, 55, 0, 0, 0, 0, 0, 0, 14},  // 317
@@ -358,8 +358,8 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Glenn Seaborg"_cp, 12, 241, 0, 0, 0, 0, 0, 0, 14},  // 351
     {"William Ramsay"_cp, 21, 284, 0, 0, 0, 0, 0, 0, 14},  // 352
     {"Frederick Soddy"_cp, 7, 168, 0, 0, 0, 0, 0, 0, 14},  // 353
-    {"Stanislao Cannizzaro"_cp, 7, 131, 0, 0, 0, 0, 0, 0, 14},  // 354
-    {"Aleksandr Butlerow"_cp, 7, 130, 0, 0, 0, 0, 0, 0, 14},  // 355
+    {"Stanislao Cannizzaro"_cp, 7, 132, 0, 0, 0, 0, 0, 0, 14},  // 354
+    {"Aleksandr Butlerow"_cp, 7, 131, 0, 0, 0, 0, 0, 0, 14},  // 355
     {"Paracelsus"_cp, 242, 236, 0, 78, 21, 0, 0, 0, 14},  // 356
     {"Andreas Vesalius"_cp, 502, 715, 0, 0, 0, 0, 0, 0, 14},  // 357
     {"William Harvey"_cp, 534, 838, 0, 0, 0, 0, 0, 0, 14},  // 358
@@ -371,7 +371,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Paul Ehrlich"_cp, 118, 519, 0, 0, 0, 0, 0, 0, 14},  // 364
     {"Alexander Fleming"_cp, 931, 1356, 0, 0, 0, 0, 0, 0, 14},  // 365
     {"Howard Florey"_cp, 9, 203, 0, 0, 0, 0, 0, 0, 14},  // 366
-    {"Ernst Chain"_cp, 4, 106, 0, 0, 0, 0, 0, 0, 14},  // 367
+    {"Ernst Chain"_cp, 4, 107, 0, 0, 0, 0, 0, 0, 14},  // 367
     {"Jonas Salk"_cp, 322, 570, 0, 0, 0, 0, 0, 0, 14},  // 368
     {"Albert Sabin"_cp, 30, 341, 0, 0, 0, 0, 0, 0, 14},  // 369
     {"Hilary Koprowski"_cp, 9, 202, 0, 0, 0, 0, 0, 0, 14},  // 370
@@ -386,7 +386,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Frederick Banting"_cp, 109, 479, 0, 0, 0, 0, 0, 0, 14},  // 379
     {"Christiaan Barnard"_cp, 63, 378, 0, 0, 0, 0, 0, 0, 14},  // 380
     {"Wilhelm Wundt"_cp, 14, 186, 0, 71, 0, 0, 0, 0, 14},  // 381
-    {"William James"_cp, 62, 95, 0, 375, 0, 0, 0, 0, 14},  // 382
+    {"William James"_cp, 62, 96, 0, 375, 0, 0, 0, 0, 14},  // 382
     {"Carl Gustav Jung"_cp, 404, 239, 0, 407, 0, 0, 0, 0, 14},  // 383
     {"Alfred Adler"_cp, 13, 118, 0, 71, 0, 0, 0, 0, 14},  // 384
     {"Jean Piaget"_cp, 36, 231, 0, 95, 0, 0, 0, 0, 14},  // 385
@@ -399,9 +399,9 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Jan Mikulicz-Radecki"_cp, 12, 209, 0, 0, 0, 0, 0, 0, 14},  // 392
     {"Ludwik Rydygier"_cp, 5, 111, 0, 0, 0, 0, 0, 0, 14},  // 393
     {"Józef Babiński"_cp, 9, 176, 0, 0, 0, 0, 0, 0, 14},  // 394
-    {"Napoleon Cybulski"_cp, 5, 110, 0, 0, 0, 0, 0, 0, 14},  // 395
+    {"Napoleon Cybulski"_cp, 5, 111, 0, 0, 0, 0, 0, 0, 14},  // 395
     {"Kazimierz Funk"_cp, 29, 338, 0, 0, 0, 0, 0, 0, 14},  // 396
-    {"Tadeusz Reichstein"_cp, 5, 109, 0, 0, 0, 0, 0, 0, 14},  // 397
+    {"Tadeusz Reichstein"_cp, 5, 110, 0, 0, 0, 0, 0, 0, 14},  // 397
     {"Zbigniew Religa"_cp, 9, 175, 33, 0, 0, 0, 0, 0, 14},  // 398
     {"Marceli Nencki"_cp, 3, 74, 0, 0, 0, 0, 0, 0, 14},  // 399
     {"Wilhelm Weber"_cp, 15, 213, 0, 0, 0, 0, 0, 0, 14},  // 400
@@ -414,40 +414,40 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Georges Cuvier"_cp, 108, 476, 26, 0, 0, 0, 0, 0, 14},  // 407
     {"Alfred Russel Wallace"_cp, 105, 447, 0, 0, 0, 0, 72, 0, 14},  // 408
     {"Thomas Henry Huxley"_cp, 38, 305, 0, 43, 0, 0, 0, 0, 14},  // 409
-    {"Piotr Skarga"_cp, 48, 20, 0, 0, 297, 87, 0, 0, 14},  // 410
-    {"Ernst Haeckel"_cp, 20, 224, 0, 22, 0, 24, 0, 0, 14},  // 411
+    {"Piotr Skarga"_cp, 48, 20, 0, 0, 297, 86, 0, 0, 14},  // 410
+    {"Ernst Haeckel"_cp, 20, 224, 0, 22, 0, 23, 0, 0, 14},  // 411
     {"Louis Agassiz"_cp, 11, 179, 0, 0, 0, 0, 0, 0, 14},  // 412
-    {"Conrad Gesner"_cp, 5, 100, 0, 0, 0, 0, 0, 0, 14},  // 413
+    {"Conrad Gesner"_cp, 5, 101, 0, 0, 0, 0, 0, 0, 14},  // 413
     {"Georges-Louis Leclerc de Buffon"_cp, 62, 376, 0, 0, 0, 0, 0, 0, 14},  // 414
     {"Jean-Henri Fabre"_cp, 11, 138, 0, 0, 0, 0, 0, 0, 14},  // 415
     {"Konrad Lorenz"_cp, 42, 426, 0, 23, 0, 0, 0, 0, 14},  // 416
-    {"Nikolaas Tinbergen"_cp, 5, 124, 0, 0, 0, 0, 0, 0, 14},  // 417
+    {"Nikolaas Tinbergen"_cp, 5, 125, 0, 0, 0, 0, 0, 0, 14},  // 417
     {"Karl von Frisch"_cp, 7, 168, 0, 0, 0, 0, 0, 0, 14},  // 418
     {"Jane Goodall"_cp, 28, 295, 0, 0, 0, 0, 0, 0, 14},  // 419
-    {"Rachel Carson"_cp, 25, 192, 0, 0, 0, 47, 0, 0, 14},  // 420
+    {"Rachel Carson"_cp, 25, 192, 0, 0, 0, 46, 0, 0, 14},  // 420
     {"Alexander von Humboldt"_cp, 875, 1095, 19, 25, 0, 0, 949, 0, 14},  // 421
     {"Matthias Schleiden"_cp, 7, 130, 0, 0, 0, 0, 0, 0, 14},  // 422
     {"Theodor Schwann"_cp, 9, 174, 0, 0, 0, 0, 0, 0, 14},  // 423
-    {"Robert Brown"_cp, 7, 129, 0, 0, 0, 0, 0, 0, 14},  // 424
+    {"Robert Brown"_cp, 7, 130, 0, 0, 0, 0, 0, 0, 14},  // 424
     {"Nikołaj Wawiłow"_cp, 9, 201, 0, 0, 0, 0, 0, 0, 14},  // 425
-    {"Kazimierz Bartel"_cp, 8, 83, 70, 0, 0, 0, 0, 0, 14},  // 426
+    {"Kazimierz Bartel"_cp, 8, 84, 70, 0, 0, 0, 0, 0, 14},  // 426
     {"Baal Szem Tow"_cp, 27, 0, 0, 0, 324, 0, 0, 0, 14},  // 427
     {"Ilja Miecznikow"_cp, 16, 249, 0, 0, 0, 0, 0, 0, 14},  // 428
-    {"Louis Leakey"_cp, 7, 128, 0, 0, 0, 0, 40, 0, 14},  // 429
+    {"Louis Leakey"_cp, 7, 129, 0, 0, 0, 0, 40, 0, 14},  // 429
     {"Charles Lyell"_cp, 42, 424, 0, 0, 0, 0, 0, 0, 14},  // 430
     {"James Hutton"_cp, 21, 283, 0, 0, 0, 0, 0, 0, 14},  // 431
     {"Alfred Wegener"_cp, 107, 474, 0, 0, 0, 0, 48, 0, 14},  // 432
     {"Mikołaj Stenon"_cp, 3, 74, 0, 0, 0, 0, 0, 0, 14},  // 433
-    {"William Smith"_cp, 3, 99, 0, 0, 0, 0, 0, 0, 14},  // 434
+    {"William Smith"_cp, 3, 100, 0, 0, 0, 0, 0, 0, 14},  // 434
     {"Georgius Agricola"_cp, 15, 212, 0, 0, 0, 0, 0, 19, 14},  // 435
     {"Krzysztof Penderecki"_cp, 85, 0, 0, 0, 0, 414, 0, 0, 14},  // 436
     {"Władimir Köppen"_cp, 3, 72, 0, 0, 0, 0, 0, 0, 14},  // 437
     {"Milutin Milanković"_cp, 5, 124, 0, 0, 0, 0, 0, 0, 14},  // 438
     {"Gerardus Mercator"_cp, 288, 503, 0, 0, 0, 0, 52, 23, 14},  // 439
     {"Abraham Ortelius"_cp, 8, 115, 0, 0, 0, 0, 25, 0, 14},  // 440
-    {"Martin Waldseemüller"_cp, 5, 77, 0, 0, 0, 0, 23, 0, 14},  // 441
-    {"Charles Richter"_cp, 8, 114, 0, 0, 0, 0, 0, 0, 14},  // 442
-    {"Iwan Sieczenow"_cp, 3, 73, 0, 0, 0, 0, 0, 0, 14},  // 443
+    {"Martin Waldseemüller"_cp, 5, 78, 0, 0, 0, 0, 23, 0, 14},  // 441
+    {"Charles Richter"_cp, 8, 115, 0, 0, 0, 0, 0, 0, 14},  // 442
+    {"Iwan Sieczenow"_cp, 3, 74, 0, 0, 0, 0, 0, 0, 14},  // 443
     {"Nikola Tesla"_cp, 1131, 1425, 0, 0, 0, 0, 0, 0, 14},  // 444
     {"Alexander Graham Bell"_cp, 896, 1290, 0, 0, 0, 0, 0, 195, 14},  // 445
     {"Guglielmo Marconi"_cp, 793, 1243, 0, 0, 0, 0, 0, 189, 14},  // 446
@@ -456,7 +456,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Robert Stephenson"_cp, 14, 185, 0, 0, 0, 0, 0, 0, 14},  // 449
     {"Richard Trevithick"_cp, 14, 184, 0, 0, 0, 0, 0, 0, 14},  // 450
     {"Thomas Newcomen"_cp, 27, 259, 0, 0, 0, 0, 0, 0, 14},  // 451
-    {"Robert Fulton"_cp, 97, 385, 0, 0, 0, 20, 0, 67, 14},  // 452
+    {"Robert Fulton"_cp, 97, 385, 0, 0, 0, 19, 0, 67, 14},  // 452
     {"Karl Benz"_cp, 527, 741, 0, 0, 0, 0, 0, 501, 14},  // 453
     {"Gottlieb Daimler"_cp, 298, 534, 0, 0, 0, 0, 0, 323, 14},  // 454
     {"Rudolf Diesel"_cp, 428, 667, 0, 0, 0, 0, 0, 36, 14},  // 455
@@ -476,18 +476,18 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"James Hargreaves"_cp, 8, 114, 0, 0, 0, 0, 0, 0, 14},  // 469
     {"Edmund Cartwright"_cp, 6, 101, 0, 0, 0, 0, 0, 0, 14},  // 470
     {"Eli Whitney"_cp, 36, 264, 0, 0, 0, 0, 0, 65, 14},  // 471
-    {"Samuel Colt"_cp, 18, 88, 0, 0, 0, 0, 0, 294, 14},  // 472
+    {"Samuel Colt"_cp, 17, 89, 0, 0, 0, 0, 0, 294, 14},  // 472
     {"Elisha Otis"_cp, 8, 83, 0, 0, 0, 0, 0, 118, 14},  // 473
     {"Cyrus McCormick"_cp, 11, 85, 0, 0, 0, 0, 0, 276, 14},  // 474
     {"Charles Goodyear"_cp, 14, 183, 0, 0, 0, 0, 0, 0, 14},  // 475
     {"Isaac Singer"_cp, 13, 64, 0, 0, 0, 0, 0, 285, 14},  // 476
     {"Louis Braille"_cp, 146, 394, 0, 0, 0, 0, 0, 0, 14},  // 477
-    {"Louis Daguerre"_cp, 55, 310, 0, 0, 0, 41, 0, 0, 14},  // 478
+    {"Louis Daguerre"_cp, 55, 310, 0, 0, 0, 40, 0, 0, 14},  // 478
     {"Joseph Nicéphore Niépce"_cp, 38, 304, 0, 0, 0, 0, 0, 0, 14},  // 479
     {"William Henry Fox Talbot"_cp, 9, 173, 0, 0, 0, 0, 0, 0, 14},  // 480
     {"Auguste Lumiere"_cp, 48, 220, 0, 0, 0, 0, 0, 84, 14},  // 481
     {"Louis Lumiere"_cp, 92, 272, 0, 0, 0, 41, 0, 87, 14},  // 482
-    {"George Eastman"_cp, 61, 94, 0, 0, 0, 0, 0, 810, 14},  // 483
+    {"George Eastman"_cp, 61, 95, 0, 0, 0, 0, 0, 810, 14},  // 483
     {"Emile Berliner"_cp, 9, 134, 0, 0, 0, 0, 0, 76, 14},  // 484
     {"Philo Farnsworth"_cp, 12, 208, 0, 0, 0, 0, 0, 0, 14},  // 485
     {"John Logie Baird"_cp, 28, 294, 0, 0, 0, 0, 0, 0, 14},  // 486
@@ -499,16 +499,16 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Konstantin Ciołkowski"_cp, 320, 565, 0, 0, 0, 0, 0, 0, 14},  // 492
     {"Siergiej Korolow"_cp, 318, 561, 0, 0, 0, 0, 0, 0, 14},  // 493
     {"Wernher von Braun"_cp, 426, 660, 0, 0, 0, 0, 0, 0, 14},  // 494
-    {"Hermann Oberth"_cp, 16, 246, 0, 0, 0, 0, 0, 0, 14},  // 495
+    {"Hermann Oberth"_cp, 15, 246, 0, 0, 0, 0, 0, 0, 14},  // 495
     {"Robert Goddard"_cp, 67, 432, 0, 0, 0, 0, 0, 0, 14},  // 496
-    {"Frank Whittle"_cp, 12, 207, 0, 0, 0, 0, 0, 0, 14},  // 497
+    {"Frank Whittle"_cp, 11, 207, 0, 0, 0, 0, 0, 0, 14},  // 497
     {"Hans von Ohain"_cp, 3, 106, 0, 0, 0, 0, 0, 0, 14},  // 498
     {"Karol Szymanowski"_cp, 31, 0, 0, 0, 0, 210, 0, 0, 14},  // 499
     {"Charles Parsons"_cp, 7, 165, 0, 0, 0, 0, 0, 63, 14},  // 500
-    {"Gustave Eiffel"_cp, 401, 412, 0, 0, 0, 71, 0, 95, 14},  // 501
+    {"Gustave Eiffel"_cp, 401, 412, 0, 0, 0, 70, 0, 95, 14},  // 501
     {"Isambard Kingdom Brunel"_cp, 155, 490, 0, 0, 0, 0, 0, 0, 14},  // 502
-    {"Thomas Telford"_cp, 9, 134, 0, 0, 0, 18, 0, 0, 14},  // 503
-    {"John Smeaton"_cp, 5, 108, 0, 0, 0, 0, 0, 0, 14},  // 504
+    {"Wilhelm Grimm"_cp, 9, 62, 0, 0, 0, 87, 0, 0, 14},  // 503
+    {"John Smeaton"_cp, 5, 109, 0, 0, 0, 0, 0, 0, 14},  // 504
     {"Ferdinand de Lesseps"_cp, 87, 42, 46, 0, 0, 0, 0, 303, 14},  // 505
     {"Rudolf Modrzejewski"_cp, 9, 173, 0, 0, 0, 0, 0, 0, 14},  // 506
     {"Ernest Malinowski"_cp, 15, 211, 0, 0, 0, 0, 0, 0, 14},  // 507
@@ -518,10 +518,10 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Ignacy Łukasiewicz"_cp, 255, 408, 0, 0, 0, 0, 0, 649, 14},  // 511
     {"Kazimierz Prószyński"_cp, 3, 99, 0, 0, 0, 17, 0, 0, 14},  // 512
     {"Jan Szczepanik"_cp, 9, 172, 0, 0, 0, 0, 0, 0, 14},  // 513
-    {"Stefan Drzewiecki"_cp, 5, 123, 0, 0, 0, 0, 0, 0, 14},  // 514
+    {"Stefan Drzewiecki"_cp, 5, 124, 0, 0, 0, 0, 0, 0, 14},  // 514
     {"Stefan Kudelski"_cp, 2, 71, 0, 0, 0, 0, 0, 70, 14},  // 515
-    {"Jacek Karpiński"_cp, 3, 104, 0, 0, 0, 0, 0, 0, 14},  // 516
-    {"Tadeusz Sendzimir"_cp, 5, 122, 0, 0, 0, 0, 0, 108, 14},  // 517
+    {"Jacek Karpiński"_cp, 3, 105, 0, 0, 0, 0, 0, 0, 14},  // 516
+    {"Tadeusz Sendzimir"_cp, 5, 123, 0, 0, 0, 0, 0, 108, 14},  // 517
     {"Mieczysław Bekker"_cp, 2, 71, 0, 0, 0, 0, 0, 0, 14},  // 518
     {"Antoni Patek"_cp, 4, 37, 0, 0, 0, 0, 0, 414, 14},  // 519
     {"Stefan Bryła"_cp, 1, 56, 0, 0, 0, 0, 0, 0, 14},  // 520
@@ -532,21 +532,21 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Gordon Moore"_cp, 5, 77, 0, 0, 0, 0, 0, 470, 14},  // 525
     {"Robert Noyce"_cp, 7, 164, 0, 0, 0, 0, 0, 167, 14},  // 526
     {"Jack Kilby"_cp, 6, 199, 0, 0, 0, 0, 0, 0, 14},  // 527
-    {"Konrad Zuse"_cp, 22, 330, 0, 0, 0, 0, 0, 0, 14},  // 528
-    {"John Atanasoff"_cp, 2, 69, 0, 0, 0, 0, 0, 0, 14},  // 529
+    {"Konrad Zuse"_cp, 21, 330, 0, 0, 0, 0, 0, 0, 14},  // 528
+    {"John Atanasoff"_cp, 2, 70, 0, 0, 0, 0, 0, 0, 14},  // 529
     {"Herman Hollerith"_cp, 9, 171, 0, 0, 0, 0, 0, 115, 14},  // 530
     {"Joseph Marie Jacquard"_cp, 14, 182, 0, 0, 0, 0, 0, 0, 14},  // 531
     {"Willis Carrier"_cp, 5, 77, 0, 0, 0, 0, 0, 104, 14},  // 532
     {"Leo Baekeland"_cp, 7, 164, 0, 0, 0, 0, 0, 74, 14},  // 533
-    {"Wallace Carothers"_cp, 3, 105, 0, 0, 0, 0, 0, 0, 14},  // 534
+    {"Wallace Carothers"_cp, 3, 106, 0, 0, 0, 0, 0, 0, 14},  // 534
     {"Bill Gates"_cp, 1250, 199, 0, 0, 0, 0, 0, 1984, 14},  // 535
     {"Henry Bessemer"_cp, 15, 210, 0, 0, 0, 0, 0, 122, 14},  // 536
-    {"Abraham Darby"_cp, 6, 68, 0, 0, 0, 0, 0, 162, 14},  // 537
+    {"Abraham Darby"_cp, 6, 69, 0, 0, 0, 0, 0, 162, 14},  // 537
     {"Joseph Swan"_cp, 7, 163, 0, 0, 0, 0, 0, 30, 14},  // 538
     {"Antoine Augustin Parmentier"_cp, 2, 57, 0, 0, 0, 0, 0, 0, 14},  // 539
-    {"Nicolas Appert"_cp, 5, 76, 0, 0, 0, 0, 0, 29, 14},  // 540
+    {"Nicolas Appert"_cp, 5, 77, 0, 0, 0, 0, 0, 29, 14},  // 540
     {"Hans Geiger"_cp, 6, 160, 0, 0, 0, 0, 0, 0, 14},  // 541
-    {"Ernst Ruska"_cp, 3, 119, 0, 0, 0, 0, 0, 0, 14},  // 542
+    {"Ernst Ruska"_cp, 3, 120, 0, 0, 0, 0, 0, 0, 14},  // 542
     {"Willem Einthoven"_cp, 4, 122, 0, 0, 0, 0, 0, 0, 14},  // 543
     {"Godfrey Hounsfield"_cp, 2, 104, 0, 0, 0, 0, 0, 0, 14},  // 544
     {"René Laennec"_cp, 5, 108, 0, 0, 0, 0, 0, 0, 14},  // 545
@@ -556,7 +556,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Hammurabi"_cp, 497, 0, 1200, 35, 0, 0, 0, 0, 14},  // 549
     {"Sargon Wielki"_cp, 286, 0, 1102, 0, 0, 0, 0, 0, 14},  // 550
     {"Ramzes II"_cp, 747, 0, 1943, 0, 0, 0, 0, 0, 14},  // 551
-    {"Echnaton"_cp, 234, 0, 178, 0, 121, 0, 0, 0, 14},  // 552
+    {"Echnaton"_cp, 234, 0, 178, 0, 117, 0, 0, 0, 14},  // 552
     {"Tutmozis III"_cp, 61, 0, 529, 0, 0, 0, 0, 0, 14},  // 553
     {"Hatszepsut"_cp, 91, 0, 377, 0, 0, 0, 0, 0, 14},  // 554
     {"Kleopatra VII"_cp, 646, 0, 634, 0, 0, 0, 0, 0, 14},  // 555
@@ -565,7 +565,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Dariusz I Wielki"_cp, 316, 0, 1361, 0, 0, 0, 0, 0, 14},  // 558
     {"Kserkses I"_cp, 50, 0, 364, 0, 0, 0, 0, 0, 14},  // 559
     {"Perykles"_cp, 519, 0, 1226, 0, 0, 0, 0, 0, 14},  // 560
-    {"Solon"_cp, 241, 0, 395, 99, 0, 32, 0, 0, 14},  // 561
+    {"Solon"_cp, 241, 0, 395, 99, 0, 31, 0, 0, 14},  // 561
     {"Leonidas I"_cp, 131, 0, 271, 0, 0, 0, 0, 0, 14},  // 562
     {"Temistokles"_cp, 50, 0, 360, 0, 0, 0, 0, 0, 14},  // 563
     {"Likurg"_cp, 17, 0, 102, 27, 0, 0, 0, 0, 14},  // 564
@@ -585,7 +585,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Hadrian"_cp, 94, 20, 483, 0, 0, 0, 0, 0, 14},  // 578
     {"Marek Aureliusz"_cp, 525, 16, 623, 510, 0, 33, 0, 0, 14},  // 579
     {"Dioklecjan"_cp, 27, 0, 316, 0, 0, 0, 0, 0, 14},  // 580
-    {"Konstantyn Wielki"_cp, 869, 0, 1980, 0, 128, 0, 0, 0, 14},  // 581
+    {"Konstantyn Wielki"_cp, 869, 0, 1980, 0, 124, 0, 0, 0, 14},  // 581
     {"Teodozjusz I Wielki"_cp, 25, 0, 222, 0, 29, 0, 0, 0, 14},  // 582
     {"Justynian I Wielki"_cp, 411, 0, 1150, 0, 0, 0, 0, 0, 14},  // 583
     {"Spartakus"_cp, 239, 0, 391, 0, 0, 0, 0, 0, 14},  // 584
@@ -610,7 +610,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Timur Chromy"_cp, 346, 0, 1507, 0, 0, 0, 0, 0, 14},  // 603
     {"Babur"_cp, 36, 0, 327, 0, 0, 39, 0, 0, 14},  // 604
     {"Akbar Wielki"_cp, 314, 0, 1333, 19, 35, 0, 0, 0, 14},  // 605
-    {"Aśoka"_cp, 265, 0, 835, 0, 216, 0, 0, 0, 14},  // 606
+    {"Aśoka"_cp, 265, 0, 835, 0, 210, 0, 0, 0, 14},  // 606
     {"Czandragupta Maurja"_cp, 55, 0, 466, 0, 0, 0, 0, 0, 14},  // 607
     {"Qin Shi Huang"_cp, 770, 0, 2210, 0, 0, 0, 0, 0, 14},  // 608
     {"Cesarz Tang Taizong"_cp, 20, 0, 212, 0, 0, 0, 0, 0, 14},  // 609
@@ -618,7 +618,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Czyngis-chan"_cp, 1241, 0, 2858, 0, 0, 0, 0, 0, 14},  // 611
     {"Batu-chan"_cp, 14, 0, 135, 0, 0, 0, 0, 0, 14},  // 612
     {"Cesarz Kangxi"_cp, 38, 17, 434, 0, 0, 0, 0, 0, 14},  // 613
-    {"Sun Tzu"_cp, 514, 17, 613, 211, 0, 33, 0, 0, 14},  // 614
+    {"Sun Tzu"_cp, 514, 17, 613, 211, 0, 32, 0, 0, 14},  // 614
     {"Sun Jat-sen"_cp, 144, 17, 576, 32, 0, 0, 0, 0, 14},  // 615
     {"Tokugawa Ieyasu"_cp, 103, 0, 682, 0, 0, 0, 0, 0, 14},  // 616
     {"Oda Nobunaga"_cp, 60, 0, 520, 0, 0, 0, 0, 0, 14},  // 617
@@ -626,10 +626,10 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Cesarz Meiji"_cp, 60, 0, 516, 0, 0, 0, 0, 0, 14},  // 619
     {"Wincenty Witos"_cp, 48, 0, 268, 0, 0, 0, 0, 0, 14},  // 620
     {"Maciej Korwin"_cp, 27, 0, 312, 0, 0, 0, 0, 0, 14},  // 621
-    {"Kanut Wielki"_cp, 20, 0, 209, 0, 0, 0, 0, 0, 14},  // 622
+    {"Kanut Wielki"_cp, 19, 0, 209, 0, 0, 0, 0, 0, 14},  // 622
     {"Eryk Rudy"_cp, 26, 0, 57, 0, 0, 0, 232, 0, 14},  // 623
     {"Włodzimierz I Wielki"_cp, 34, 0, 244, 0, 68, 0, 0, 0, 14},  // 624
-    {"Jarosław Mądry"_cp, 14, 0, 134, 15, 0, 0, 0, 0, 14},  // 625
+    {"Jarosław Mądry"_cp, 13, 0, 134, 15, 0, 0, 0, 0, 14},  // 625
     {"Aleksander Newski"_cp, 49, 0, 347, 0, 20, 0, 0, 0, 14},  // 626
     {"Iwan III Srogi"_cp, 20, 0, 284, 0, 0, 0, 0, 0, 14},  // 627
     {"Iwan IV Groźny"_cp, 137, 0, 501, 0, 0, 0, 0, 0, 14},  // 628
@@ -667,7 +667,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Henryk IV Burbon"_cp, 54, 0, 460, 0, 0, 0, 0, 0, 14},  // 660
     {"Ludwik XIV"_cp, 742, 16, 1907, 0, 0, 0, 0, 0, 14},  // 661
     {"Kardynał Richelieu"_cp, 203, 0, 753, 0, 70, 0, 0, 0, 14},  // 662
-    {"Jerzy Popiełuszko"_cp, 23, 0, 24, 0, 148, 0, 0, 0, 14},  // 663
+    {"Jerzy Popiełuszko"_cp, 23, 0, 24, 0, 144, 0, 0, 0, 14},  // 663
     {"Jean-Baptiste Colbert"_cp, 34, 0, 238, 0, 0, 0, 0, 134, 14},  // 664
     {"Elżbieta I"_cp, 667, 0, 2055, 0, 0, 0, 0, 0, 14},  // 665
     {"Henryk VIII"_cp, 406, 0, 852, 0, 60, 21, 0, 0, 14},  // 666
@@ -683,7 +683,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Fryderyk II Wielki"_cp, 677, 17, 2093, 47, 0, 34, 0, 0, 14},  // 676
     {"Maria Teresa"_cp, 143, 0, 560, 0, 0, 0, 0, 0, 14},  // 677
     {"Józef II Habsburg"_cp, 19, 0, 202, 15, 0, 0, 0, 0, 14},  // 678
-    {"Katarzyna II Wielka"_cp, 593, 16, 1732, 20, 0, 22, 0, 0, 14},  // 679
+    {"Katarzyna II Wielka"_cp, 593, 16, 1732, 20, 0, 21, 0, 0, 14},  // 679
     {"Aleksander Suworow"_cp, 66, 0, 657, 0, 0, 0, 0, 0, 14},  // 680
     {"Michaił Kutuzow"_cp, 39, 0, 512, 0, 0, 0, 0, 0, 14},  // 681
     {"Aleksander II Romanow"_cp, 14, 0, 191, 0, 0, 0, 0, 0, 14},  // 682
@@ -691,7 +691,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Klemens von Metternich"_cp, 38, 0, 424, 0, 0, 0, 0, 0, 14},  // 684
     {"Charles-Maurice de Talleyrand"_cp, 26, 0, 305, 0, 0, 0, 0, 0, 14},  // 685
     {"Maximilien de Robespierre"_cp, 134, 0, 381, 24, 0, 0, 0, 0, 14},  // 686
-    {"Georges Danton"_cp, 19, 0, 142, 0, 0, 0, 0, 0, 14},  // 687
+    {"Georges Danton"_cp, 18, 0, 142, 0, 0, 0, 0, 0, 14},  // 687
     {"Jean-Paul Marat"_cp, 8, 19, 85, 0, 0, 18, 0, 0, 14},  // 688
     {"Gilbert de Lafayette"_cp, 34, 0, 235, 0, 0, 0, 0, 0, 14},  // 689
     {"Napoleon III Bonaparte"_cp, 13, 0, 132, 0, 0, 0, 0, 0, 14},  // 690
@@ -699,7 +699,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Wilhelm II Hohenzollern"_cp, 17, 0, 101, 0, 0, 0, 0, 0, 14},  // 692
     {"Giuseppe Garibaldi"_cp, 494, 0, 1175, 0, 0, 0, 0, 0, 14},  // 693
     {"Camillo Cavour"_cp, 54, 0, 455, 0, 0, 0, 0, 21, 14},  // 694
-    {"Giuseppe Mazzini"_cp, 24, 0, 149, 55, 0, 0, 0, 0, 14},  // 695
+    {"Giuseppe Mazzini"_cp, 23, 0, 149, 55, 0, 0, 0, 0, 14},  // 695
     {"Simón Bolívar"_cp, 523, 0, 1538, 19, 0, 0, 0, 0, 14},  // 696
     {"José de San Martín"_cp, 54, 0, 450, 0, 0, 0, 0, 0, 14},  // 697
     {"Fidel Castro"_cp, 47, 0, 253, 0, 0, 0, 0, 0, 14},  // 698
@@ -721,11 +721,11 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"John Fitzgerald Kennedy"_cp, 517, 0, 871, 0, 0, 0, 0, 0, 14},  // 714
     {"Ronald Reagan"_cp, 135, 0, 494, 0, 0, 0, 0, 0, 14},  // 715
     {"Richard Nixon"_cp, 32, 0, 154, 0, 0, 0, 0, 0, 14},  // 716
-    {"Martin Luther King"_cp, 650, 0, 889, 36, 229, 34, 0, 0, 14},  // 717
+    {"Martin Luther King"_cp, 650, 0, 889, 36, 222, 33, 0, 0, 14},  // 717
     {"Bernard z Clairvaux"_cp, 39, 0, 57, 0, 472, 0, 0, 0, 14},  // 718
     {"Nelson Mandela"_cp, 856, 0, 1666, 0, 0, 0, 0, 0, 14},  // 719
-    {"Mahatma Gandhi"_cp, 1114, 0, 2250, 220, 132, 37, 0, 0, 14},  // 720
-    {"Jawaharlal Nehru"_cp, 142, 0, 553, 18, 0, 25, 0, 0, 14},  // 721
+    {"Mahatma Gandhi"_cp, 1114, 0, 2250, 220, 128, 36, 0, 0, 14},  // 720
+    {"Jawaharlal Nehru"_cp, 142, 0, 553, 18, 0, 24, 0, 0, 14},  // 721
     {"Indira Gandhi"_cp, 34, 0, 230, 0, 0, 0, 0, 0, 14},  // 722
     {"Mustafa Kemal Atatürk"_cp, 736, 0, 1871, 0, 0, 0, 0, 0, 14},  // 723
     {"Gamal Abdel Naser"_cp, 26, 0, 301, 0, 0, 0, 0, 0, 14},  // 724
@@ -740,7 +740,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Hirohito"_cp, 12, 19, 88, 0, 0, 0, 0, 0, 14},  // 733
     {"Włodzimierz Lenin"_cp, 1047, 0, 2457, 214, 0, 0, 0, 0, 14},  // 734
     {"Józef Stalin"_cp, 910, 0, 2331, 0, 0, 0, 0, 0, 14},  // 735
-    {"Lew Trocki"_cp, 90, 0, 368, 59, 0, 30, 0, 0, 14},  // 736
+    {"Lew Trocki"_cp, 90, 0, 368, 59, 0, 29, 0, 0, 14},  // 736
     {"Nikita Chruszczow"_cp, 29, 0, 507, 0, 0, 0, 0, 0, 14},  // 737
     {"Michaił Gorbaczow"_cp, 262, 0, 800, 0, 0, 0, 0, 0, 14},  // 738
     {"Gieorgij Żukow"_cp, 164, 0, 928, 0, 0, 0, 0, 0, 14},  // 739
@@ -754,13 +754,13 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Helmut Kohl"_cp, 19, 0, 197, 0, 0, 0, 0, 0, 14},  // 747
     {"Margaret Thatcher"_cp, 260, 17, 784, 0, 0, 0, 0, 0, 14},  // 748
     {"David Lloyd George"_cp, 20, 0, 278, 0, 0, 0, 0, 0, 14},  // 749
-    {"Benjamin Disraeli"_cp, 53, 0, 439, 0, 0, 49, 0, 0, 14},  // 750
+    {"Benjamin Disraeli"_cp, 53, 0, 439, 0, 0, 48, 0, 0, 14},  // 750
     {"William Gladstone"_cp, 37, 0, 419, 0, 0, 0, 0, 0, 14},  // 751
     {"Menelik II"_cp, 26, 0, 288, 0, 0, 0, 0, 0, 14},  // 752
     {"Josip Broz Tito"_cp, 37, 0, 414, 0, 0, 0, 0, 0, 14},  // 753
     {"Tomáš Masaryk"_cp, 37, 24, 409, 76, 0, 0, 0, 0, 14},  // 754
-    {"Václav Havel"_cp, 46, 0, 250, 29, 0, 80, 0, 0, 14},  // 755
-    {"Józef Bem"_cp, 9, 16, 128, 0, 0, 0, 0, 0, 14},  // 756
+    {"Václav Havel"_cp, 46, 0, 250, 29, 0, 79, 0, 0, 14},  // 755
+    {"Józef Bem"_cp, 8, 16, 128, 0, 0, 0, 0, 0, 14},  // 756
     {"Władysław Sikorski"_cp, 19, 0, 195, 0, 0, 0, 0, 0, 14},  // 757
     {"Roman Dmowski"_cp, 34, 0, 227, 28, 0, 0, 0, 0, 14},  // 758
     {"Władysław Grabski"_cp, 6, 18, 100, 0, 0, 0, 0, 0, 14},  // 759
@@ -769,13 +769,13 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Witold Pilecki"_cp, 18, 0, 118, 0, 0, 0, 0, 0, 14},  // 762
     {"Lech Wałęsa"_cp, 258, 0, 768, 0, 0, 0, 0, 0, 14},  // 763
     {"Ignacy Jan Paderewski"_cp, 423, 0, 274, 0, 0, 756, 0, 0, 14},  // 764
-    {"Oskar Schindler"_cp, 12, 0, 43, 0, 0, 0, 0, 79, 14},  // 765
+    {"Oskar Schindler"_cp, 12, 0, 44, 0, 0, 0, 0, 79, 14},  // 765
     {"Irena Sendlerowa"_cp, 22, 0, 73, 0, 0, 0, 0, 0, 14},  // 766
     {"Mansa Musa"_cp, 49, 0, 335, 0, 0, 0, 0, 0, 14},  // 767
-    {"Florence Nightingale"_cp, 227, 97, 59, 0, 0, 0, 0, 0, 14},  // 768
-    {"Frederick Douglass"_cp, 23, 0, 123, 0, 0, 59, 0, 0, 14},  // 769
+    {"Florence Nightingale"_cp, 227, 98, 59, 0, 0, 0, 0, 0, 14},  // 768
+    {"Frederick Douglass"_cp, 23, 0, 123, 0, 0, 58, 0, 0, 14},  // 769
     {"Szaka Zulu"_cp, 14, 0, 188, 0, 0, 0, 0, 0, 14},  // 770
-    {"Dalajlama XIV"_cp, 274, 0, 78, 0, 559, 0, 0, 0, 14},  // 771
+    {"XIV Dalajlama"_cp, 274, 0, 78, 0, 559, 0, 0, 0, 14},  // 771
     {"Kwame Nkrumah"_cp, 6, 0, 99, 17, 0, 0, 0, 0, 14},  // 772
     {"Heraklit z Efezu"_cp, 520, 21, 0, 493, 0, 21, 0, 0, 14},  // 773
     {"Parmenides"_cp, 141, 21, 0, 385, 0, 20, 0, 0, 14},  // 774
@@ -792,34 +792,34 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Kasjodor"_cp, 1, 31, 31, 0, 0, 16, 0, 0, 14},  // 785
     {"Izydor z Sewilli"_cp, 6, 38, 0, 0, 54, 18, 0, 0, 14},  // 786
     {"Beda Czcigodny"_cp, 8, 49, 0, 0, 55, 23, 0, 0, 14},  // 787
-    {"Piotr Abelard"_cp, 24, 24, 0, 242, 41, 28, 0, 0, 14},  // 788
+    {"Piotr Abelard"_cp, 24, 24, 0, 242, 41, 27, 0, 0, 14},  // 788
     {"Jan Duns Szkot"_cp, 13, 0, 0, 174, 57, 0, 0, 0, 14},  // 789
     {"Wilhelm Ockham"_cp, 49, 24, 0, 293, 45, 0, 0, 0, 14},  // 790
-    {"Majmonides"_cp, 134, 54, 0, 301, 198, 0, 0, 0, 14},  // 791
+    {"Majmonides"_cp, 134, 54, 0, 301, 192, 0, 0, 0, 14},  // 791
     {"Al-Farabi"_cp, 13, 33, 0, 172, 0, 15, 0, 0, 14},  // 792
     {"Al-Kindi"_cp, 11, 49, 0, 120, 0, 0, 0, 0, 14},  // 793
-    {"Al-Ghazali"_cp, 23, 28, 0, 131, 171, 0, 0, 0, 14},  // 794
+    {"Al-Ghazali"_cp, 23, 28, 0, 131, 166, 0, 0, 0, 14},  // 794
     {"Ibn Chaldun"_cp, 48, 94, 36, 289, 0, 0, 0, 0, 14},  // 795
     {"Konfucjusz"_cp, 1575, 30, 52, 1357, 577, 0, 0, 0, 14},  // 796
-    {"Laozi"_cp, 1015, 0, 0, 881, 502, 36, 0, 0, 14},  // 797
+    {"Laozi"_cp, 1015, 0, 0, 881, 502, 35, 0, 0, 14},  // 797
     {"Mencjusz"_cp, 59, 0, 0, 370, 0, 0, 0, 0, 14},  // 798
     {"Mozi"_cp, 8, 27, 0, 169, 0, 0, 0, 0, 14},  // 799
     {"Zhuangzi"_cp, 26, 0, 0, 274, 28, 46, 0, 0, 14},  // 800
     {"Zhu Xi"_cp, 6, 18, 0, 114, 25, 0, 0, 0, 14},  // 801
     {"Kautilja"_cp, 13, 28, 87, 122, 0, 0, 0, 0, 14},  // 802
     {"Śankara"_cp, 12, 0, 0, 119, 458, 0, 0, 0, 14},  // 803
-    {"Niccolo Machiavelli"_cp, 705, 22, 80, 535, 0, 82, 0, 0, 14},  // 804
-    {"Thomas Hobbes"_cp, 376, 25, 0, 744, 0, 31, 0, 0, 14},  // 805
+    {"Niccolo Machiavelli"_cp, 705, 22, 80, 535, 0, 81, 0, 0, 14},  // 804
+    {"Thomas Hobbes"_cp, 376, 25, 0, 744, 0, 30, 0, 0, 14},  // 805
     {"John Locke"_cp, 607, 35, 50, 1095, 0, 0, 0, 0, 14},  // 806
     {"Baruch Spinoza"_cp, 560, 21, 0, 776, 22, 0, 0, 0, 14},  // 807
-    {"Francis Bacon"_cp, 532, 154, 68, 687, 0, 43, 0, 0, 14},  // 808
-    {"Tomasz Morus"_cp, 254, 21, 112, 402, 88, 70, 0, 0, 14},  // 809
+    {"Francis Bacon"_cp, 532, 154, 68, 687, 0, 42, 0, 0, 14},  // 808
+    {"Tomasz Morus"_cp, 254, 21, 112, 402, 88, 69, 0, 0, 14},  // 809
     {"Tommaso Campanella"_cp, 8, 23, 0, 167, 15, 26, 0, 0, 14},  // 810
     {"Michel de Montaigne"_cp, 140, 0, 0, 297, 0, 169, 0, 0, 14},  // 811
     {"Jean Bodin"_cp, 6, 27, 32, 112, 0, 0, 0, 0, 14},  // 812
     {"Hugo Grocjusz"_cp, 33, 41, 66, 252, 0, 0, 0, 0, 14},  // 813
     {"Samuel Pufendorf"_cp, 2, 31, 0, 85, 0, 0, 0, 0, 14},  // 814
-    {"Andrzej Frycz Modrzewski"_cp, 19, 0, 0, 235, 15, 27, 0, 0, 14},  // 815
+    {"Andrzej Frycz Modrzewski"_cp, 19, 0, 0, 235, 15, 26, 0, 0, 14},  // 815
     {"Paweł Włodkowic"_cp, 8, 27, 0, 117, 27, 0, 0, 0, 14},  // 816
     {"George Berkeley"_cp, 59, 29, 0, 365, 44, 0, 0, 0, 14},  // 817
     {"David Hume"_cp, 511, 34, 0, 1049, 0, 32, 0, 0, 14},  // 818
@@ -828,21 +828,21 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"David Ricardo"_cp, 32, 148, 0, 136, 0, 0, 0, 130, 14},  // 821
     {"John Stuart Mill"_cp, 344, 54, 37, 501, 0, 0, 0, 0, 14},  // 822
     {"Jeremy Bentham"_cp, 58, 24, 0, 360, 0, 0, 0, 0, 14},  // 823
-    {"Monteskiusz"_cp, 342, 21, 0, 500, 0, 42, 0, 0, 14},  // 824
+    {"Monteskiusz"_cp, 342, 21, 0, 500, 0, 41, 0, 0, 14},  // 824
     {"Jean-Jacques Rousseau"_cp, 672, 21, 0, 844, 0, 101, 0, 0, 14},  // 825
     {"Denis Diderot"_cp, 201, 43, 0, 448, 0, 97, 0, 18, 14},  // 826
     {"Jürgen Habermas"_cp, 31, 51, 0, 430, 0, 0, 0, 0, 14},  // 827
     {"Edmund Burke"_cp, 26, 0, 73, 270, 0, 0, 0, 0, 14},  // 828
-    {"Thomas Paine"_cp, 46, 20, 75, 256, 0, 61, 0, 0, 14},  // 829
+    {"Thomas Paine"_cp, 46, 20, 75, 256, 0, 60, 0, 0, 14},  // 829
     {"Johann Gottlieb Fichte"_cp, 28, 0, 0, 318, 0, 0, 0, 0, 14},  // 830
     {"Georg Wilhelm Friedrich Hegel"_cp, 976, 0, 0, 1194, 0, 0, 0, 0, 14},  // 831
     {"Arthur Schopenhauer"_cp, 421, 0, 0, 502, 0, 0, 0, 0, 14},  // 832
-    {"Sören Kierkegaard"_cp, 311, 0, 0, 480, 59, 51, 0, 0, 14},  // 833
+    {"Sören Kierkegaard"_cp, 311, 0, 0, 480, 59, 50, 0, 0, 14},  // 833
     {"Karol Marks"_cp, 1149, 156, 182, 1144, 0, 0, 0, 15, 14},  // 834
     {"Fryderyk Engels"_cp, 252, 43, 77, 396, 0, 0, 0, 89, 14},  // 835
     {"Auguste Comte"_cp, 36, 92, 0, 277, 0, 0, 0, 0, 14},  // 836
     {"Herbert Spencer"_cp, 13, 39, 0, 181, 0, 0, 0, 0, 14},  // 837
-    {"Fryderyk Nietzsche"_cp, 903, 30, 0, 961, 0, 84, 0, 0, 14},  // 838
+    {"Fryderyk Nietzsche"_cp, 903, 30, 0, 961, 0, 82, 0, 0, 14},  // 838
     {"Wilhelm Dilthey"_cp, 4, 32, 0, 108, 0, 0, 0, 0, 14},  // 839
     {"Edmund Husserl"_cp, 66, 29, 0, 436, 0, 0, 0, 0, 14},  // 840
     {"Martin Heidegger"_cp, 367, 0, 0, 638, 0, 0, 0, 0, 14},  // 841
@@ -854,22 +854,22 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Max Weber"_cp, 195, 234, 0, 332, 0, 0, 0, 0, 14},  // 847
     {"Émile Durkheim"_cp, 32, 147, 0, 134, 0, 0, 0, 0, 14},  // 848
     {"Georg Simmel"_cp, 3, 37, 0, 88, 0, 0, 0, 0, 14},  // 849
-    {"Vilfredo Pareto"_cp, 8, 82, 0, 93, 0, 0, 0, 0, 14},  // 850
-    {"John Maynard Keynes"_cp, 251, 406, 48, 208, 0, 0, 0, 147, 14},  // 851
+    {"Vilfredo Pareto"_cp, 8, 83, 0, 93, 0, 0, 0, 0, 14},  // 850
+    {"John Maynard Keynes"_cp, 251, 406, 49, 208, 0, 0, 0, 147, 14},  // 851
     {"Friedrich von Hayek"_cp, 23, 144, 0, 189, 0, 0, 0, 0, 14},  // 852
     {"Milton Friedman"_cp, 18, 144, 0, 73, 0, 0, 0, 0, 14},  // 853
     {"Ludwig von Mises"_cp, 6, 61, 0, 91, 0, 0, 0, 0, 14},  // 854
-    {"Joseph Schumpeter"_cp, 11, 84, 0, 69, 0, 0, 0, 0, 14},  // 855
+    {"Joseph Schumpeter"_cp, 10, 85, 0, 69, 0, 0, 0, 0, 14},  // 855
     {"Karl Popper"_cp, 177, 42, 0, 473, 0, 0, 0, 0, 14},  // 856
     {"Thomas Kuhn"_cp, 18, 51, 0, 184, 0, 0, 0, 0, 14},  // 857
-    {"Hannah Arendt"_cp, 39, 0, 0, 350, 0, 29, 0, 0, 14},  // 858
+    {"Hannah Arendt"_cp, 39, 0, 0, 350, 0, 28, 0, 0, 14},  // 858
     {"Michel Foucault"_cp, 39, 41, 0, 345, 0, 0, 0, 0, 14},  // 859
     {"Claude Lévi-Strauss"_cp, 18, 143, 0, 127, 0, 0, 0, 0, 14},  // 860
     {"Noam Chomsky"_cp, 39, 353, 25, 132, 0, 0, 0, 0, 14},  // 861
     {"John Dewey"_cp, 29, 41, 0, 341, 0, 0, 0, 0, 14},  // 862
-    {"Charles Sanders Peirce"_cp, 15, 63, 0, 266, 0, 0, 0, 0, 14},  // 863
+    {"Charles Sanders Peirce"_cp, 15, 64, 0, 266, 0, 0, 0, 0, 14},  // 863
     {"Ralph Waldo Emerson"_cp, 24, 0, 0, 239, 16, 91, 0, 0, 14},  // 864
-    {"Henry David Thoreau"_cp, 23, 24, 23, 186, 0, 79, 0, 0, 14},  // 865
+    {"Henry David Thoreau"_cp, 23, 24, 23, 186, 0, 78, 0, 0, 14},  // 865
     {"Kazimierz Twardowski"_cp, 5, 26, 0, 177, 0, 0, 0, 0, 14},  // 866
     {"Tadeusz Kotarbiński"_cp, 7, 32, 0, 229, 0, 0, 0, 0, 14},  // 867
     {"Józef Maria Hoene-Wroński"_cp, 3, 47, 0, 103, 0, 0, 0, 0, 14},  // 868
@@ -890,60 +890,60 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Mahawira"_cp, 58, 0, 0, 57, 500, 0, 0, 0, 14},  // 883
     {"Guru Nanak"_cp, 65, 0, 0, 0, 506, 0, 0, 0, 14},  // 884
     {"Święty Piotr"_cp, 1039, 0, 0, 0, 883, 0, 0, 0, 14},  // 885
-    {"Święty Paweł z Tarsu"_cp, 1400, 0, 0, 64, 1072, 76, 0, 0, 14},  // 886
+    {"Święty Paweł z Tarsu"_cp, 1400, 0, 0, 64, 1072, 74, 0, 0, 14},  // 886
     {"Jan Chrzciciel"_cp, 249, 0, 0, 0, 501, 0, 0, 0, 14},  // 887
     {"Maria z Nazaretu"_cp, 758, 0, 0, 0, 732, 0, 0, 0, 14},  // 888
-    {"Król Dawid"_cp, 513, 0, 603, 0, 397, 72, 0, 0, 14},  // 889
-    {"Król Salomon"_cp, 480, 0, 502, 34, 124, 53, 0, 0, 14},  // 890
-    {"Prorok Izajasz"_cp, 23, 0, 23, 0, 166, 58, 0, 0, 14},  // 891
-    {"Święty Augustyn"_cp, 1055, 22, 0, 562, 927, 73, 0, 0, 14},  // 892
+    {"Król Dawid"_cp, 513, 0, 603, 0, 397, 71, 0, 0, 14},  // 889
+    {"Król Salomon"_cp, 480, 0, 502, 34, 121, 52, 0, 0, 14},  // 890
+    {"Prorok Izajasz"_cp, 23, 0, 23, 0, 161, 57, 0, 0, 14},  // 891
+    {"Święty Augustyn"_cp, 1055, 22, 0, 562, 927, 72, 0, 0, 14},  // 892
     {"Tomasz z Akwinu"_cp, 1031, 30, 0, 1004, 842, 0, 0, 0, 14},  // 893
     {"Grzegorz I Wielki"_cp, 150, 0, 76, 0, 531, 20, 0, 0, 14},  // 894
-    {"Leon I Wielki"_cp, 19, 0, 56, 0, 272, 0, 0, 0, 14},  // 895
+    {"Leon I Wielki"_cp, 19, 0, 56, 0, 264, 0, 0, 0, 14},  // 895
     {"Grzegorz VII"_cp, 35, 0, 89, 0, 364, 0, 0, 0, 14},  // 896
     {"Innocenty III"_cp, 35, 0, 97, 0, 353, 0, 0, 0, 14},  // 897
-    {"Urban II"_cp, 23, 0, 65, 0, 161, 0, 0, 0, 14},  // 898
+    {"Urban II"_cp, 23, 0, 65, 0, 157, 0, 0, 0, 14},  // 898
     {"Juliusz II"_cp, 17, 0, 81, 0, 81, 19, 0, 0, 14},  // 899
     {"Święty Benedykt z Nursji"_cp, 102, 0, 0, 0, 520, 0, 0, 0, 14},  // 900
-    {"Franciszek z Asyżu"_cp, 811, 0, 0, 0, 803, 35, 0, 0, 14},  // 901
+    {"Franciszek z Asyżu"_cp, 811, 0, 0, 0, 803, 34, 0, 0, 14},  // 901
     {"Dominik Guzmán"_cp, 26, 0, 0, 0, 314, 0, 0, 0, 14},  // 902
-    {"Hildegarda z Bingen"_cp, 32, 41, 0, 23, 181, 69, 0, 0, 14},  // 903
+    {"Hildegarda z Bingen"_cp, 32, 41, 0, 23, 176, 68, 0, 0, 14},  // 903
     {"Ignacy Loyola"_cp, 307, 0, 28, 0, 597, 0, 0, 0, 14},  // 904
     {"Jan Kalwin"_cp, 557, 0, 60, 62, 701, 0, 0, 0, 14},  // 905
-    {"Ulrich Zwingli"_cp, 37, 0, 35, 0, 420, 0, 0, 0, 14},  // 906
+    {"Ulrich Zwingli"_cp, 37, 0, 36, 0, 420, 0, 0, 0, 14},  // 906
     {"John Wycliffe"_cp, 35, 0, 0, 42, 343, 24, 0, 0, 14},  // 907
     {"Teresa z Ávili"_cp, 102, 0, 0, 0, 512, 113, 0, 0, 14},  // 908
-    {"Filip Melanchton"_cp, 13, 28, 0, 52, 140, 0, 0, 0, 14},  // 909
+    {"Filip Melanchton"_cp, 13, 28, 0, 52, 136, 0, 0, 0, 14},  // 909
     {"Matka Teresa z Kalkuty"_cp, 590, 0, 29, 0, 671, 0, 0, 0, 14},  // 910
-    {"Maksymilian Kolbe"_cp, 44, 20, 0, 0, 117, 0, 0, 0, 14},  // 911
+    {"Maksymilian Kolbe"_cp, 44, 20, 0, 0, 114, 0, 0, 0, 14},  // 911
     {"Stefan Wyszyński"_cp, 133, 0, 91, 0, 385, 0, 0, 0, 14},  // 912
     {"Święty Wojciech"_cp, 48, 0, 26, 0, 374, 0, 0, 0, 14},  // 913
-    {"Jan Długosz"_cp, 25, 227, 23, 0, 28, 68, 0, 0, 14},  // 914
-    {"Wincenty Kadłubek"_cp, 4, 47, 0, 0, 25, 38, 0, 0, 14},  // 915
-    {"Gall Anonim"_cp, 6, 61, 0, 0, 0, 45, 0, 0, 14},  // 916
+    {"Jan Długosz"_cp, 25, 227, 23, 0, 28, 67, 0, 0, 14},  // 914
+    {"Wincenty Kadłubek"_cp, 4, 47, 0, 0, 25, 37, 0, 0, 14},  // 915
+    {"Gall Anonim"_cp, 6, 61, 0, 0, 0, 44, 0, 0, 14},  // 916
     {"Stanisław Hozjusz"_cp, 2, 0, 20, 16, 93, 0, 0, 0, 14},  // 917
     {"Marcin Kromer"_cp, 1, 56, 20, 0, 24, 0, 0, 0, 14},  // 918
-    {"Orygenes"_cp, 19, 20, 0, 125, 264, 0, 0, 0, 14},  // 919
-    {"Hieronim ze Strydonu"_cp, 37, 52, 0, 0, 408, 60, 0, 0, 14},  // 920
+    {"Orygenes"_cp, 19, 20, 0, 125, 257, 0, 0, 0, 14},  // 919
+    {"Hieronim ze Strydonu"_cp, 37, 52, 0, 0, 408, 59, 0, 0, 14},  // 920
     {"Święty Cyryl"_cp, 24, 40, 0, 0, 288, 27, 0, 0, 14},  // 921
-    {"Święty Metody"_cp, 13, 28, 0, 0, 152, 0, 0, 0, 14},  // 922
+    {"Święty Metody"_cp, 13, 28, 0, 0, 148, 0, 0, 0, 14},  // 922
     {"Święty Patryk"_cp, 35, 0, 0, 0, 333, 0, 0, 0, 14},  // 923
     {"Święty Mikołaj z Miry"_cp, 24, 0, 0, 0, 280, 0, 0, 0, 14},  // 924
-    {"Tomasz Becket"_cp, 8, 0, 53, 0, 111, 0, 0, 0, 14},  // 925
+    {"Stanisław ze Szczepanowa"_cp, 24, 0, 35, 0, 272, 0, 0, 0, 14},  // 925
     {"Jan XXIII"_cp, 52, 0, 0, 0, 433, 0, 0, 0, 14},  // 926
-    {"Leon XIII"_cp, 14, 0, 34, 27, 249, 0, 0, 0, 14},  // 927
-    {"Benedykt XVI"_cp, 19, 0, 44, 72, 257, 0, 0, 0, 14},  // 928
+    {"Leon XIII"_cp, 14, 0, 34, 27, 242, 0, 0, 0, 14},  // 927
+    {"Benedykt XVI"_cp, 19, 0, 44, 72, 249, 0, 0, 0, 14},  // 928
     {"Rabbi Akiba"_cp, 6, 18, 0, 0, 102, 0, 0, 0, 14},  // 929
-    {"Dżalal ad-Din Rumi"_cp, 163, 0, 0, 61, 192, 320, 0, 0, 14},  // 930
+    {"Dżalal ad-Din Rumi"_cp, 163, 0, 0, 61, 187, 320, 0, 0, 14},  // 930
     {"Al-Buchari"_cp, 4, 38, 0, 0, 99, 0, 0, 0, 14},  // 931
     {"Abu Hanifa"_cp, 2, 26, 0, 0, 96, 0, 0, 0, 14},  // 932
     {"Ali ibn Abi Talib"_cp, 162, 0, 110, 0, 543, 0, 0, 0, 14},  // 933
-    {"Umar ibn al-Chattab"_cp, 35, 0, 320, 0, 114, 0, 0, 0, 14},  // 934
-    {"Abu Bakr"_cp, 23, 0, 103, 0, 144, 0, 0, 0, 14},  // 935
-    {"Ruhollah Chomeini"_cp, 23, 0, 122, 0, 157, 0, 0, 0, 14},  // 936
-    {"Desmond Tutu"_cp, 14, 0, 72, 0, 242, 0, 0, 0, 14},  // 937
-    {"Albert Schweitzer"_cp, 232, 152, 0, 146, 210, 50, 0, 0, 14},  // 938
-    {"Dietrich Bonhoeffer"_cp, 8, 0, 33, 51, 136, 0, 0, 0, 14},  // 939
+    {"Umar ibn al-Chattab"_cp, 35, 0, 320, 0, 111, 0, 0, 0, 14},  // 934
+    {"Abu Bakr"_cp, 23, 0, 103, 0, 140, 0, 0, 0, 14},  // 935
+    {"Ruhollah Chomeini"_cp, 23, 0, 122, 0, 152, 0, 0, 0, 14},  // 936
+    {"Desmond Tutu"_cp, 14, 0, 72, 0, 235, 0, 0, 0, 14},  // 937
+    {"Albert Schweitzer"_cp, 232, 152, 0, 146, 204, 50, 0, 0, 14},  // 938
+    {"Dietrich Bonhoeffer"_cp, 8, 0, 33, 51, 132, 0, 0, 0, 14},  // 939
     {"Fidiasz"_cp, 338, 0, 0, 0, 0, 708, 0, 0, 14},  // 940
     {"Claudio Monteverdi"_cp, 189, 0, 0, 0, 0, 593, 0, 0, 14},  // 941
     {"Imhotep"_cp, 248, 404, 48, 0, 33, 98, 0, 0, 14},  // 942
@@ -951,7 +951,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Jan van Eyck"_cp, 161, 21, 0, 0, 0, 315, 0, 0, 14},  // 944
     {"Filippo Brunelleschi"_cp, 303, 235, 0, 0, 0, 508, 0, 0, 14},  // 945
     {"Donatello"_cp, 165, 0, 0, 0, 0, 403, 0, 0, 14},  // 946
-    {"Leon Battista Alberti"_cp, 35, 91, 0, 28, 0, 127, 0, 0, 14},  // 947
+    {"Leon Battista Alberti"_cp, 35, 92, 0, 28, 0, 127, 0, 0, 14},  // 947
     {"Piero della Francesca"_cp, 25, 40, 0, 0, 0, 125, 0, 0, 14},  // 948
     {"Sandro Botticelli"_cp, 447, 0, 0, 0, 0, 954, 0, 0, 14},  // 949
     {"Andrea Mantegna"_cp, 15, 19, 0, 0, 0, 122, 0, 0, 14},  // 950
@@ -967,7 +967,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Francesco Borromini"_cp, 6, 23, 0, 0, 0, 102, 0, 0, 14},  // 960
     {"Caravaggio"_cp, 365, 0, 0, 0, 0, 932, 0, 0, 14},  // 961
     {"El Greco"_cp, 176, 0, 0, 0, 0, 506, 0, 0, 14},  // 962
-    {"Peter Paul Rubens"_cp, 471, 0, 37, 0, 0, 1238, 0, 0, 14},  // 963
+    {"Peter Paul Rubens"_cp, 471, 0, 38, 0, 0, 1238, 0, 0, 14},  // 963
     {"Jan Vermeer"_cp, 225, 17, 0, 0, 0, 1001, 0, 0, 14},  // 964
     {"Francisco Goya"_cp, 468, 0, 0, 0, 0, 1209, 0, 0, 14},  // 965
     {"Christopher Wren"_cp, 64, 232, 26, 0, 0, 199, 0, 0, 14},  // 966
@@ -1033,24 +1033,24 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Eurypides"_cp, 81, 0, 0, 0, 0, 344, 0, 0, 14},  // 1026
     {"Arystofanes"_cp, 43, 0, 0, 0, 0, 223, 0, 0, 14},  // 1027
     {"Herodot"_cp, 583, 513, 0, 20, 0, 177, 54, 0, 14},  // 1028
-    {"Tukidydes"_cp, 194, 320, 47, 0, 0, 131, 0, 0, 14},  // 1029
-    {"Ksenofont"_cp, 13, 50, 64, 42, 0, 77, 0, 0, 14},  // 1030
-    {"Plutarch"_cp, 46, 93, 0, 57, 0, 110, 0, 0, 14},  // 1031
-    {"Polibiusz"_cp, 8, 82, 21, 0, 0, 46, 0, 0, 14},  // 1032
+    {"Tukidydes"_cp, 194, 320, 48, 0, 0, 131, 0, 0, 14},  // 1029
+    {"Ksenofont"_cp, 13, 50, 64, 42, 0, 76, 0, 0, 14},  // 1030
+    {"Plutarch"_cp, 46, 94, 0, 57, 0, 110, 0, 0, 14},  // 1031
+    {"Polibiusz"_cp, 8, 82, 21, 0, 0, 45, 0, 0, 14},  // 1032
     {"Wergiliusz"_cp, 506, 0, 0, 0, 0, 1297, 0, 0, 14},  // 1033
     {"Horacy"_cp, 115, 0, 15, 0, 0, 386, 0, 0, 14},  // 1034
     {"Owidiusz"_cp, 114, 0, 0, 0, 0, 380, 0, 0, 14},  // 1035
     {"Tytus Liwiusz"_cp, 18, 88, 0, 0, 0, 90, 0, 0, 14},  // 1036
     {"Tacyt"_cp, 33, 146, 35, 0, 0, 108, 0, 0, 14},  // 1037
     {"Gabriel García Márquez"_cp, 374, 0, 0, 0, 0, 1025, 0, 0, 14},  // 1038
-    {"Józef Flawiusz"_cp, 10, 62, 42, 0, 0, 67, 0, 0, 14},  // 1039
-    {"Sima Qian"_cp, 8, 82, 0, 0, 0, 66, 0, 0, 14},  // 1040
+    {"Józef Flawiusz"_cp, 10, 63, 43, 0, 0, 66, 0, 0, 14},  // 1039
+    {"Sima Qian"_cp, 8, 82, 0, 0, 0, 65, 0, 0, 14},  // 1040
     {"Francesco Petrarca"_cp, 174, 34, 18, 31, 0, 502, 0, 0, 14},  // 1041
     {"Giovanni Boccaccio"_cp, 73, 20, 0, 0, 0, 265, 0, 0, 14},  // 1042
     {"Geoffrey Chaucer"_cp, 42, 20, 17, 0, 0, 190, 0, 0, 14},  // 1043
     {"François Rabelais"_cp, 15, 33, 0, 21, 0, 142, 0, 0, 14},  // 1044
     {"Luís de Camoes"_cp, 12, 0, 16, 0, 0, 134, 20, 0, 14},  // 1045
-    {"John Milton"_cp, 173, 0, 36, 45, 0, 501, 0, 0, 14},  // 1046
+    {"John Milton"_cp, 173, 0, 37, 45, 0, 501, 0, 0, 14},  // 1046
     {"Molier"_cp, 385, 0, 0, 0, 0, 1389, 0, 0, 14},  // 1047
     {"Jonathan Swift"_cp, 73, 0, 25, 0, 16, 261, 0, 0, 14},  // 1048
     {"Daniel Defoe"_cp, 72, 0, 0, 0, 0, 257, 0, 21, 14},  // 1049
@@ -1063,8 +1063,8 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Fiodor Dostojewski"_cp, 603, 0, 0, 101, 0, 1773, 0, 0, 14},  // 1056
     {"Antoni Czechow"_cp, 216, 29, 0, 0, 0, 651, 0, 0, 14},  // 1057
     {"Michaił Bułhakow"_cp, 21, 19, 0, 0, 0, 153, 0, 0, 14},  // 1058
-    {"Aleksander Sołżenicyn"_cp, 72, 0, 45, 0, 0, 254, 0, 0, 14},  // 1059
-    {"George Gordon Byron"_cp, 171, 0, 46, 0, 0, 501, 0, 0, 14},  // 1060
+    {"Aleksander Sołżenicyn"_cp, 72, 0, 46, 0, 0, 254, 0, 0, 14},  // 1059
+    {"George Gordon Byron"_cp, 171, 0, 47, 0, 0, 501, 0, 0, 14},  // 1060
     {"Jane Austen"_cp, 86, 0, 0, 0, 0, 529, 0, 0, 14},  // 1061
     {"Charles Dickens"_cp, 460, 0, 0, 0, 0, 1154, 0, 0, 14},  // 1062
     {"Oscar Wilde"_cp, 43, 0, 0, 0, 0, 217, 0, 0, 14},  // 1063
@@ -1075,7 +1075,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"James Joyce"_cp, 86, 0, 0, 0, 0, 524, 0, 0, 14},  // 1068
     {"John Ronald Reuel Tolkien"_cp, 183, 42, 0, 0, 0, 549, 0, 0, 14},  // 1069
     {"Clive Staples Lewis"_cp, 9, 19, 0, 0, 26, 116, 0, 0, 14},  // 1070
-    {"Victor Hugo"_cp, 510, 0, 49, 0, 0, 1625, 0, 0, 14},  // 1071
+    {"Victor Hugo"_cp, 510, 0, 50, 0, 0, 1625, 0, 0, 14},  // 1071
     {"Honoré de Balzac"_cp, 122, 0, 0, 0, 0, 433, 0, 0, 14},  // 1072
     {"Émile Zola"_cp, 43, 0, 25, 0, 0, 213, 0, 0, 14},  // 1073
     {"Aleksander Dumas (ojciec)"_cp, 71, 0, 0, 0, 0, 243, 0, 0, 14},  // 1074
@@ -1091,7 +1091,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Jorge Luis Borges"_cp, 21, 0, 0, 22, 0, 151, 0, 0, 14},  // 1084
     {"Pablo Neruda"_cp, 16, 0, 34, 0, 0, 147, 0, 0, 14},  // 1085
     {"Rabindranath Tagore"_cp, 80, 0, 0, 56, 31, 334, 0, 0, 14},  // 1086
-    {"Isaac Asimov"_cp, 21, 51, 0, 0, 0, 149, 0, 0, 14},  // 1087
+    {"Isaac Asimov"_cp, 20, 51, 0, 0, 0, 149, 0, 0, 14},  // 1087
     {"Jan Kochanowski"_cp, 397, 0, 0, 0, 0, 977, 0, 0, 14},  // 1088
     {"Mikołaj Rej"_cp, 29, 0, 0, 16, 0, 158, 0, 17, 14},  // 1089
     {"Ignacy Krasicki"_cp, 41, 16, 35, 0, 43, 187, 0, 0, 14},  // 1090
@@ -1110,39 +1110,39 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Janusz Korczak"_cp, 89, 34, 0, 29, 0, 111, 0, 0, 14},  // 1103
     {"Samuel Bogumił Linde"_cp, 3, 105, 0, 0, 0, 0, 0, 0, 14},  // 1104
     {"Joachim Lelewel"_cp, 14, 181, 55, 0, 0, 0, 0, 0, 14},  // 1105
-    {"Oskar Kolberg"_cp, 4, 76, 0, 0, 0, 56, 0, 0, 14},  // 1106
-    {"Ludwik Zamenhof"_cp, 130, 198, 0, 60, 0, 63, 0, 0, 14},  // 1107
-    {"Jan Baudouin de Courtenay"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},  // 1108
-    {"Kazimierz Michałowski"_cp, 8, 133, 0, 0, 0, 0, 45, 0, 14},  // 1109
+    {"Oskar Kolberg"_cp, 4, 76, 0, 0, 0, 55, 0, 0, 14},  // 1106
+    {"Ludwik Zamenhof"_cp, 130, 198, 0, 60, 0, 62, 0, 0, 14},  // 1107
+    {"Jan Baudouin de Courtenay"_cp, 4, 122, 0, 0, 0, 0, 0, 0, 14},  // 1108
+    {"Kazimierz Michałowski"_cp, 8, 134, 0, 0, 0, 0, 45, 0, 14},  // 1109
     {"Jan Potocki"_cp, 9, 39, 0, 0, 0, 107, 43, 0, 14},  // 1110
     {"Jean-François Champollion"_cp, 160, 502, 0, 0, 0, 0, 36, 0, 14},  // 1111
     {"Heinrich Schliemann"_cp, 132, 97, 0, 0, 0, 0, 241, 313, 14},  // 1112
     {"Howard Carter"_cp, 44, 93, 0, 0, 0, 0, 167, 0, 14},  // 1113
-    {"Arthur Evans"_cp, 8, 81, 0, 0, 0, 0, 42, 0, 14},  // 1114
-    {"Flinders Petrie"_cp, 4, 75, 0, 0, 0, 0, 31, 0, 14},  // 1115
+    {"Arthur Evans"_cp, 8, 82, 0, 0, 0, 0, 42, 0, 14},  // 1114
+    {"Flinders Petrie"_cp, 4, 76, 0, 0, 0, 0, 31, 0, 14},  // 1115
     {"Leonard Woolley"_cp, 2, 57, 0, 0, 0, 0, 22, 0, 14},  // 1116
     {"Panini"_cp, 4, 75, 0, 0, 0, 0, 0, 0, 14},  // 1117
     {"Ferdinand de Saussure"_cp, 9, 170, 0, 26, 0, 0, 0, 0, 14},  // 1118
-    {"Wilhelm von Humboldt"_cp, 13, 86, 63, 51, 0, 0, 0, 0, 14},  // 1119
-    {"Leopold von Ranke"_cp, 7, 112, 0, 0, 0, 0, 0, 0, 14},  // 1120
-    {"Theodor Mommsen"_cp, 8, 132, 0, 0, 0, 57, 0, 0, 14},  // 1121
-    {"Edward Gibbon"_cp, 18, 142, 0, 0, 0, 78, 0, 0, 14},  // 1122
+    {"Wilhelm von Humboldt"_cp, 13, 87, 63, 51, 0, 0, 0, 0, 14},  // 1119
+    {"Leopold von Ranke"_cp, 7, 113, 0, 0, 0, 0, 0, 0, 14},  // 1120
+    {"Theodor Mommsen"_cp, 8, 133, 0, 0, 0, 56, 0, 0, 14},  // 1121
+    {"Edward Gibbon"_cp, 18, 142, 0, 0, 0, 77, 0, 0, 14},  // 1122
     {"Arnold Toynbee"_cp, 6, 79, 0, 26, 0, 0, 0, 0, 14},  // 1123
     {"Fernand Braudel"_cp, 3, 73, 0, 0, 0, 0, 0, 0, 14},  // 1124
     {"Siergiej Eisenstein"_cp, 121, 25, 0, 0, 0, 421, 0, 0, 14},  // 1125
     {"John Wesley"_cp, 57, 0, 0, 0, 486, 0, 0, 0, 14},  // 1126
-    {"Jacques Cousteau"_cp, 159, 151, 0, 0, 0, 62, 564, 51, 14},  // 1127
-    {"Thor Heyerdahl"_cp, 76, 65, 0, 0, 0, 48, 551, 0, 14},  // 1128
+    {"Jacques Cousteau"_cp, 159, 151, 0, 0, 0, 61, 564, 51, 14},  // 1127
+    {"Thor Heyerdahl"_cp, 76, 66, 0, 0, 0, 47, 551, 0, 14},  // 1128
     {"Auguste Piccard"_cp, 25, 226, 0, 0, 0, 0, 112, 0, 14},  // 1129
     {"Jacques Piccard"_cp, 8, 62, 0, 0, 0, 0, 104, 0, 14},  // 1130
     {"Krzysztof Kolumb"_cp, 1791, 0, 30, 0, 0, 0, 1400, 0, 14},  // 1131
     {"Ferdynand Magellan"_cp, 1411, 0, 0, 0, 0, 0, 1348, 0, 14},  // 1132
-    {"Vasco da Gama"_cp, 1231, 0, 50, 0, 0, 0, 1297, 0, 14},  // 1133
+    {"Vasco da Gama"_cp, 1231, 0, 51, 0, 0, 0, 1297, 0, 14},  // 1133
     {"Amerigo Vespucci"_cp, 552, 43, 0, 0, 0, 0, 912, 0, 14},  // 1134
     {"Bartolomeu Dias"_cp, 354, 0, 0, 0, 0, 0, 812, 0, 14},  // 1135
     {"James Cook"_cp, 1097, 67, 0, 0, 0, 0, 1248, 0, 14},  // 1136
-    {"Marco Polo"_cp, 1222, 0, 0, 0, 0, 54, 1201, 152, 14},  // 1137
-    {"Ibn Battuta"_cp, 380, 0, 0, 0, 0, 50, 877, 0, 14},  // 1138
+    {"Marco Polo"_cp, 1222, 0, 0, 0, 0, 53, 1201, 152, 14},  // 1137
+    {"Ibn Battuta"_cp, 380, 0, 0, 0, 0, 49, 877, 0, 14},  // 1138
     {"Zheng He"_cp, 181, 0, 68, 0, 0, 0, 726, 0, 14},  // 1139
     {"Leif Eriksson"_cp, 166, 0, 0, 0, 0, 0, 613, 0, 14},  // 1140
     {"Hernán Cortés"_cp, 491, 0, 400, 0, 0, 0, 579, 0, 14},  // 1141
@@ -1160,15 +1160,15 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Willem Barentsz"_cp, 9, 0, 0, 0, 0, 0, 216, 0, 14},  // 1153
     {"Vitus Bering"_cp, 21, 19, 0, 0, 0, 0, 402, 0, 14},  // 1154
     {"Jermak Timofiejewicz"_cp, 5, 0, 40, 0, 0, 0, 129, 0, 14},  // 1155
-    {"Afanasij Nikitin"_cp, 1, 0, 0, 0, 0, 23, 83, 27, 14},  // 1156
+    {"Afanasij Nikitin"_cp, 1, 0, 0, 0, 0, 22, 83, 27, 14},  // 1156
     {"Francis Drake"_cp, 207, 0, 111, 0, 0, 0, 632, 0, 14},  // 1157
-    {"Walter Raleigh"_cp, 18, 0, 55, 0, 0, 39, 161, 0, 14},  // 1158
+    {"Walter Raleigh"_cp, 18, 0, 55, 0, 0, 38, 161, 0, 14},  // 1158
     {"Louis Antoine de Bougainville"_cp, 10, 27, 0, 0, 0, 0, 269, 0, 14},  // 1159
     {"Jean-François de La Pérouse"_cp, 7, 23, 0, 0, 0, 0, 201, 0, 14},  // 1160
     {"Meriwether Lewis"_cp, 16, 19, 0, 0, 0, 0, 323, 0, 14},  // 1161
     {"William Clark"_cp, 9, 0, 21, 0, 0, 0, 180, 0, 14},  // 1162
     {"Dawid Livingstone"_cp, 509, 43, 0, 0, 62, 0, 1027, 0, 14},  // 1163
-    {"Henry Morton Stanley"_cp, 85, 0, 0, 0, 0, 40, 653, 0, 14},  // 1164
+    {"Henry Morton Stanley"_cp, 85, 0, 0, 0, 0, 39, 653, 0, 14},  // 1164
     {"Richard Francis Burton"_cp, 22, 33, 0, 0, 0, 57, 502, 0, 14},  // 1165
     {"John Hanning Speke"_cp, 10, 0, 0, 0, 0, 0, 300, 0, 14},  // 1166
     {"Mungo Park"_cp, 10, 23, 0, 0, 0, 0, 289, 0, 14},  // 1167
@@ -1194,7 +1194,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Wanda Rutkiewicz"_cp, 9, 0, 0, 0, 0, 0, 208, 0, 14},  // 1187
     {"Neil Armstrong"_cp, 968, 55, 0, 0, 0, 0, 1155, 0, 14},  // 1188
     {"Jurij Gagarin"_cp, 830, 25, 0, 0, 0, 0, 1068, 0, 14},  // 1189
-    {"John Glenn"_cp, 28, 20, 44, 0, 0, 0, 417, 0, 14},  // 1190
+    {"John Glenn"_cp, 28, 20, 45, 0, 0, 0, 417, 0, 14},  // 1190
     {"Aleksiej Leonow"_cp, 17, 0, 0, 0, 0, 0, 387, 0, 14},  // 1191
     {"Sally Ride"_cp, 2, 36, 0, 0, 0, 0, 87, 0, 14},  // 1192
     {"Charles Lindbergh"_cp, 101, 29, 0, 0, 0, 0, 504, 0, 14},  // 1193
@@ -1209,14 +1209,14 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Walentina Tiereszkowa"_cp, 180, 0, 27, 0, 0, 0, 700, 0, 14},  // 1202
     {"Matthew Flinders"_cp, 3, 23, 0, 0, 0, 0, 120, 0, 14},  // 1203
     {"Mirosław Hermaszewski"_cp, 13, 33, 0, 0, 0, 0, 155, 0, 14},  // 1204
-    {"Xuanzang"_cp, 38, 51, 0, 0, 176, 0, 448, 0, 14},  // 1205
+    {"Xuanzang"_cp, 38, 51, 0, 0, 171, 0, 448, 0, 14},  // 1205
     {"Aurel Stein"_cp, 1, 45, 0, 0, 0, 0, 78, 0, 14},  // 1206
     {"Hiram Bingham"_cp, 3, 26, 20, 0, 0, 0, 125, 0, 14},  // 1207
     {"Al-Idrisi"_cp, 3, 58, 0, 0, 0, 0, 67, 0, 14},  // 1208
     {"Al-Masudi"_cp, 1, 44, 0, 0, 0, 22, 58, 0, 14},  // 1209
     {"Matteo Ricci"_cp, 8, 48, 0, 0, 108, 0, 100, 0, 14},  // 1210
     {"Michał Boym"_cp, 1, 35, 0, 0, 0, 0, 65, 0, 14},  // 1211
-    {"Henry Ford"_cp, 1421, 98, 0, 0, 0, 0, 0, 2090, 14},  // 1212
+    {"Henry Ford"_cp, 1421, 99, 0, 0, 0, 0, 0, 2090, 14},  // 1212
     {"John Davison Rockefeller"_cp, 1260, 16, 0, 0, 0, 0, 0, 2037, 14},  // 1213
     {"Andrew Carnegie"_cp, 984, 16, 0, 20, 0, 0, 0, 1933, 14},  // 1214
     {"John Pierpont Morgan"_cp, 610, 0, 0, 0, 0, 0, 0, 1832, 14},  // 1215
@@ -1227,14 +1227,14 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Mayer Amschel Rothschild"_cp, 512, 0, 0, 0, 0, 0, 0, 1783, 14},  // 1220
     {"Nathan Mayer Rothschild"_cp, 32, 0, 0, 0, 0, 0, 0, 1467, 14},  // 1221
     {"John Jacob Astor"_cp, 32, 0, 0, 0, 0, 0, 0, 1425, 14},  // 1222
-    {"Steve Jobs"_cp, 843, 66, 0, 0, 0, 0, 0, 1882, 14},  // 1223
+    {"Steve Jobs"_cp, 843, 67, 0, 0, 0, 0, 0, 1882, 14},  // 1223
     {"William Boeing"_cp, 32, 40, 0, 0, 0, 0, 0, 1268, 14},  // 1224
     {"Howard Hughes"_cp, 31, 23, 0, 0, 0, 27, 32, 1126, 14},  // 1225
     {"Ferdinand Porsche"_cp, 100, 445, 0, 0, 0, 0, 0, 859, 14},  // 1226
     {"Ettore Bugatti"_cp, 4, 60, 0, 0, 0, 17, 0, 251, 14},  // 1227
     {"Enzo Ferrari"_cp, 31, 28, 0, 0, 0, 0, 0, 1093, 14},  // 1228
     {"Louis Renault"_cp, 12, 62, 0, 0, 0, 0, 0, 604, 14},  // 1229
-    {"André Citroën"_cp, 10, 48, 0, 0, 0, 0, 0, 590, 14},  // 1230
+    {"André Citroën"_cp, 9, 48, 0, 0, 0, 0, 0, 590, 14},  // 1230
     {"Soichiro Honda"_cp, 17, 86, 0, 0, 0, 0, 0, 998, 14},  // 1231
     {"Sakichi Toyoda"_cp, 7, 128, 0, 0, 0, 0, 0, 485, 14},  // 1232
     {"Kiichiro Toyoda"_cp, 6, 37, 0, 0, 0, 0, 0, 567, 14},  // 1233
@@ -1248,7 +1248,7 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Eleuthere Irénée du Pont"_cp, 6, 47, 0, 0, 0, 0, 0, 666, 14},  // 1241
     {"Robert Bosch"_cp, 17, 86, 0, 0, 0, 0, 0, 1060, 14},  // 1242
     {"Alfred Krupp"_cp, 22, 28, 0, 0, 0, 0, 0, 1231, 14},  // 1243
-    {"Carl Zeiss"_cp, 15, 85, 0, 0, 0, 0, 0, 618, 14},  // 1244
+    {"Carl Zeiss"_cp, 15, 86, 0, 0, 0, 0, 0, 618, 14},  // 1244
     {"Ernst Abbe"_cp, 12, 223, 0, 17, 0, 0, 0, 178, 14},  // 1245
     {"Ernst Leitz"_cp, 1, 35, 0, 0, 0, 0, 0, 202, 14},  // 1246
     {"Gerard Philips"_cp, 6, 59, 0, 0, 0, 0, 0, 556, 14},  // 1247
@@ -1275,14 +1275,14 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Édouard Michelin"_cp, 3, 31, 0, 0, 0, 0, 0, 377, 14},  // 1268
     {"Henry Royce"_cp, 4, 75, 0, 0, 0, 0, 0, 236, 14},  // 1269
     {"Charles Rolls"_cp, 3, 26, 0, 0, 0, 0, 17, 222, 14},  // 1270
-    {"Anthony Fokker"_cp, 5, 74, 0, 0, 0, 0, 0, 441, 14},  // 1271
+    {"Anthony Fokker"_cp, 5, 75, 0, 0, 0, 0, 0, 441, 14},  // 1271
     {"Marcel Dassault"_cp, 4, 46, 0, 0, 0, 0, 0, 508, 14},  // 1272
-    {"Hugo Junkers"_cp, 3, 72, 0, 0, 0, 0, 0, 229, 14},  // 1273
+    {"Hugo Junkers"_cp, 3, 73, 0, 0, 0, 0, 0, 229, 14},  // 1273
     {"Glenn Curtiss"_cp, 3, 57, 0, 0, 0, 0, 0, 215, 14},  // 1274
     {"Donald Douglas"_cp, 2, 35, 0, 0, 0, 0, 0, 343, 14},  // 1275
     {"William Randolph Hearst"_cp, 10, 0, 21, 0, 0, 0, 0, 885, 14},  // 1276
     {"Joseph Pulitzer"_cp, 12, 0, 16, 0, 0, 26, 0, 742, 14},  // 1277
-    {"John Law"_cp, 9, 32, 41, 0, 0, 0, 0, 578, 14},  // 1278
+    {"John Law"_cp, 9, 32, 42, 0, 0, 0, 0, 578, 14},  // 1278
     {"George Pullman"_cp, 2, 22, 0, 0, 0, 0, 0, 366, 14},  // 1279
     {"Andrew Mellon"_cp, 10, 0, 62, 0, 0, 18, 0, 1029, 14},  // 1280
     {"Warren Buffett"_cp, 378, 0, 0, 0, 0, 0, 0, 1509, 14},  // 1281
@@ -1291,15 +1291,15 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Michał Łomonosow"_cp, 179, 639, 0, 24, 0, 95, 0, 49, 14},  // 1284
     {"Mikołaj z Kuzy"_cp, 13, 49, 43, 179, 78, 0, 0, 0, 14},  // 1285
     {"Rajmund Lull"_cp, 6, 27, 0, 111, 76, 44, 0, 0, 14},  // 1286
-    {"Athanasius Kircher"_cp, 6, 78, 0, 0, 40, 17, 16, 0, 14},  // 1287
-    {"Sylwester II"_cp, 8, 80, 41, 0, 105, 0, 0, 0, 14},  // 1288
+    {"Athanasius Kircher"_cp, 6, 79, 0, 0, 40, 17, 16, 0, 14},  // 1287
+    {"Sylwester II"_cp, 8, 81, 41, 0, 105, 0, 0, 0, 14},  // 1288
     {"Robert Owen"_cp, 11, 0, 42, 68, 0, 0, 0, 500, 14},  // 1289
     {"Walther Rathenau"_cp, 5, 18, 82, 40, 0, 0, 0, 428, 14},  // 1290
     {"Emanuel Swedenborg"_cp, 6, 78, 0, 41, 74, 17, 0, 0, 14},  // 1291
     {"Stanisław Leszczyński"_cp, 6, 15, 83, 41, 0, 0, 0, 0, 14},  // 1292
-    {"Rudolf Steiner"_cp, 4, 23, 0, 90, 52, 26, 0, 0, 14},  // 1293
+    {"Rudolf Steiner"_cp, 4, 23, 0, 90, 52, 25, 0, 0, 14},  // 1293
     {"Claude Henri de Saint-Simon"_cp, 4, 0, 20, 105, 0, 0, 0, 41, 14},  // 1294
-    {"Pierre-Joseph Proudhon"_cp, 7, 0, 40, 165, 0, 0, 0, 16, 14},  // 1295
+    {"Pierre-Joseph Proudhon"_cp, 7, 0, 41, 165, 0, 0, 0, 16, 14},  // 1295
     {"Michaił Bakunin"_cp, 6, 0, 62, 109, 0, 0, 0, 0, 14},  // 1296
     {"Piotr Kropotkin"_cp, 8, 48, 32, 115, 0, 0, 24, 0, 14},  // 1297
     {"Róża Luksemburg"_cp, 12, 28, 86, 94, 0, 0, 0, 0, 14},  // 1298
@@ -1308,11 +1308,11 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"François Quesnay"_cp, 2, 56, 0, 49, 0, 0, 0, 15, 14},  // 1301
     {"Anne Robert Jacques Turgot"_cp, 2, 36, 69, 40, 0, 0, 0, 0, 14},  // 1302
     {"Roman Ingarden"_cp, 15, 39, 0, 263, 0, 0, 0, 0, 14},  // 1303
-    {"Oskar Lange"_cp, 2, 72, 39, 21, 0, 0, 0, 0, 14},  // 1304
-    {"Michał Kalecki"_cp, 2, 70, 0, 16, 0, 0, 0, 0, 14},  // 1305
+    {"Oskar Lange"_cp, 2, 72, 40, 21, 0, 0, 0, 0, 14},  // 1304
+    {"Michał Kalecki"_cp, 2, 71, 0, 16, 0, 0, 0, 0, 14},  // 1305
     {"Alfred Marshall"_cp, 2, 56, 0, 21, 0, 0, 0, 0, 14},  // 1306
     {"Leszek Kołakowski"_cp, 20, 33, 0, 314, 0, 0, 0, 0, 14},  // 1307
-    {"Paul Samuelson"_cp, 2, 71, 0, 0, 0, 0, 0, 0, 14},  // 1308
+    {"Paul Samuelson"_cp, 2, 72, 0, 0, 0, 0, 0, 0, 14},  // 1308
     {"Marcello Malpighi"_cp, 6, 160, 0, 0, 0, 0, 0, 0, 14},  // 1309
     {"Lazzaro Spallanzani"_cp, 5, 159, 0, 0, 0, 0, 0, 0, 14},  // 1310
     {"Luigi Galvani"_cp, 28, 336, 0, 0, 0, 0, 0, 0, 14},  // 1311
@@ -1322,10 +1322,10 @@ const std::array<RosterEntry, kRosterHighest + 1> kRoster{{
     {"Sadi Carnot"_cp, 16, 278, 0, 0, 0, 0, 0, 0, 14},  // 1315
     {"Josiah Willard Gibbs"_cp, 17, 325, 0, 0, 0, 0, 0, 0, 14},  // 1316
     {"Walther Nernst"_cp, 7, 200, 0, 0, 0, 0, 0, 0, 14},  // 1317
-    {"Max Delbrück"_cp, 2, 103, 0, 0, 0, 0, 0, 0, 14},  // 1318
+    {"Max Delbrück"_cp, 2, 104, 0, 0, 0, 0, 0, 0, 14},  // 1318
     {"Barbara McClintock"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},  // 1319
     {"Aleksandr Oparin"_cp, 1, 69, 0, 0, 0, 0, 0, 0, 14},  // 1320
     {"Selman Waksman"_cp, 5, 157, 0, 0, 0, 0, 0, 0, 14},  // 1321
-    {"Gerhard Domagk"_cp, 4, 120, 0, 0, 0, 0, 0, 0, 14},  // 1322
+    {"Gerhard Domagk"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},  // 1322
 }};
 // clang-format on

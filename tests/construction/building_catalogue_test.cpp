@@ -12,7 +12,10 @@
 #include "console/scripted_platform.h"
 #include "construction/building_catalogue.h"
 #include "construction/building_kinds.h"
+#include "economy/weight_table.h"
+#include "economy/year_food.h"
 #include "shell/game_state.h"
+#include "tests/economy/industry_world.h"
 #include "tests/shell/screen_text.h"
 
 namespace {
@@ -250,6 +253,74 @@ TEST(BuildingCatalogue, DescriptionsStateTheJobsAndTheInventionsTheRulesAsk) {
         EXPECT_EQ(inventionsSaid, inventionsRuled.empty() ? std::vector<std::string>{}
                                                           : std::vector<std::string>{inventionsRuled});
     }
+}
+
+// What one building of a kind costs, takes and yields, for comparing two kinds.
+struct Yield { double food, land, jobs, gold; WORD above; long double water, power; };
+
+long double weightOf(std::span<const WeightRow> table, const char* counter) {
+    for (const WeightRow& row : table)
+        if (std::string(row.name) == counter) return row.weight;
+    ADD_FAILURE() << counter << " has no weight";
+    return 0;
+}
+
+Yield yieldOf(const char* key, WORD DANEPOLA::*counter, const char* counterName) {
+    const BuildingKind* kind = findBuildingKind(key);
+    EXPECT_NE(kind, nullptr) << key;
+    if (kind == nullptr) return {};
+    // A hundred of them on fair soil, nobody living there: the people's own 0.51 is the base.
+    DANEPOLA r{};
+    r.WARUNKIGLEBOWE = 100;
+    const double base = static_cast<double>(farmingFood(r));
+    r.*counter = 100;
+    const double food = (static_cast<double>(farmingFood(r)) - base) / 100;
+    double jobs = 0;
+    for (const JobEffect& e : kind->effects) jobs += e.jobs;
+    return {food, static_cast<double>(kind->land), jobs, static_cast<double>(kind->gold), kind->inventions.bound,
+            weightOf(waterDemandWeights(), counterName), weightOf(electricityDemandWeights(), counterName)};
+}
+
+TEST(BuildingCatalogue, TheFarmGivesMoreFoodThanAFarmsteadButLessForItsLandJobsAndGold) {
+    // What the farm's entry says of it beside the farmstead.
+    const std::string text = descriptionOf(20);
+    EXPECT_NE(text.find("daje więcej żywności niż jedno gospodarstwo (gos)"), std::string::npos) << text;
+    EXPECT_NE(text.find("daje jej mniej, a wody i prądu zużywa więcej"), std::string::npos) << text;
+
+    const Yield farm = yieldOf("FAR", &DANEPOLA::FARMY, "FARMY");
+    const Yield farmstead = yieldOf("GOS", &DANEPOLA::GOSPODARSTWA, "GOSPODARSTWA");
+    EXPECT_GT(farm.food, farmstead.food);
+    EXPECT_LT(farm.food / farm.land, farmstead.food / farmstead.land);
+    EXPECT_LT(farm.food / farm.jobs, farmstead.food / farmstead.jobs);
+    EXPECT_LT(farm.food / farm.gold, farmstead.food / farmstead.gold);
+    EXPECT_GT(farm.water, farmstead.water);
+    EXPECT_GT(farm.power, farmstead.power);
+    EXPECT_GT(farm.above, farmstead.above);  // and it opens later
+}
+
+class BiorefineryEntry : public IndustryWorld {};
+
+TEST_F(BiorefineryEntry, SaysHowMuchFoodBecomesHowMuchFuel) {
+    const std::string text = descriptionOf(88);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("zamienia (\\d+) jednostek żywności na (\\d+) jednostek paliwa")))
+        << text;
+    EXPECT_EQ(text.find("ropę"), std::string::npos) << "no rule saves oil: " << text;
+    // One biorefinery and room for its fuel; the region's own granary feeds it.
+    MAPA[1].BIORAFINERIE = 1;
+    MAPA[1].ZYWNOSCSPICHLERZE = 500;
+    MAPA[1].MAGPALIWA = 1;
+    fuelProductionStage(y, 1);
+    EXPECT_EQ(500 - MAPA[1].ZYWNOSCSPICHLERZE, std::stoull(m[1]));
+    EXPECT_EQ(MAPA[1].PALIWOMAGAZYNY, std::stoull(m[2]));
+    // With its own granary empty it draws on the capital's, as the entry says.
+    SetUp();
+    MAPA[1].BIORAFINERIE = 1;
+    MAPA[3].ZYWNOSCSPICHLERZE = 500;
+    MAPA[1].MAGPALIWA = 1;
+    fuelProductionStage(y, 1);
+    EXPECT_EQ(500 - MAPA[3].ZYWNOSCSPICHLERZE, std::stoull(m[1]));
+    EXPECT_NE(text.find("spichlerzach regionu lub stolicy"), std::string::npos) << text;
 }
 
 }  // namespace

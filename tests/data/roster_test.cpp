@@ -282,6 +282,7 @@ TEST(Roster, CorrectedNamesAndExpectedPersons) {
         {1102, "Joseph Conrad"},       {437, "Władimir Köppen"},     {487, "Władimir Zworykin"},
         {1320, "Aleksandr Oparin"},    {1201, "Pyteasz z Massalii"}, {1282, "Uług Beg"},
         {662, "Kardynał Richelieu"},   {129, "Évariste Galois"},     {696, "Simón Bolívar"},
+        {771, "XIV Dalajlama"},
         {1230, "André Citroën"},       {1073, "Émile Zola"},         {1111, "Jean-François Champollion"},
     };
     for (const auto& [number, name] : names) EXPECT_EQ(cp852::toUtf8(kRoster[number].name), name) << number;
@@ -304,6 +305,18 @@ TEST(Roster, CorrectedNamesAndExpectedPersons) {
         ASSERT_NE(e, nullptr) << philosopher;
         EXPECT_GT(e->fs, 0) << philosopher;
     }
+    // The patron of Poland: a bishop and saint, so religion is his first category.
+    const RosterEntry* stanislaw = find("Stanisław ze Szczepanowa");
+    ASSERT_NE(stanislaw, nullptr);
+    EXPECT_GT(stanislaw->pr, stanislaw->ppiw);
+    EXPECT_GT(stanislaw->ppiw, 0);
+    // The brothers Grimm are one name to a Polish reader: both are there, as scholars and writers.
+    for (const char* grimm : {"Jakub Grimm", "Wilhelm Grimm"}) {
+        const RosterEntry* e = find(grimm);
+        ASSERT_NE(e, nullptr) << grimm;
+        EXPECT_GT(e->uiw, 0) << grimm;
+        EXPECT_GT(e->aip, 0) << grimm;
+    }
     // A tie in a category no longer goes to the better-known person by national favour alone.
     EXPECT_GT(find("Fiodor Dostojewski")->aip, find("Henryk Sienkiewicz")->aip);
     EXPECT_GT(find("Victor Hugo")->aip, find("Jan Kochanowski")->aip);
@@ -325,7 +338,7 @@ TEST(Roster, OmittedPersonsBroughtInWithTheirCategories) {
         {"Menelik II", {&RosterEntry::ppiw}},
         {"Mansa Musa", {&RosterEntry::ppiw}},
         {"Montezuma II", {&RosterEntry::ppiw}},
-        {"Dalajlama XIV", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"XIV Dalajlama", {&RosterEntry::ppiw, &RosterEntry::pr}},
         {"Bernard z Clairvaux", {&RosterEntry::ppiw, &RosterEntry::pr}},
         {"Jerzy Popiełuszko", {&RosterEntry::ppiw, &RosterEntry::pr}},
         {"Piotr Skarga", {&RosterEntry::uiw, &RosterEntry::pr, &RosterEntry::aip}},
@@ -351,6 +364,8 @@ TEST(Roster, OmittedPersonsBroughtInWithTheirCategories) {
         {"Henrik Ibsen", {&RosterEntry::aip}},
         {"Katsushika Hokusai", {&RosterEntry::aip}},
         {"Claudio Monteverdi", {&RosterEntry::aip}},
+        {"Stanisław ze Szczepanowa", {&RosterEntry::ppiw, &RosterEntry::pr}},
+        {"Wilhelm Grimm", {&RosterEntry::uiw, &RosterEntry::aip}},
     };
     for (const Expected& x : expected) {
         const RosterEntry* e = nullptr;

@@ -54,7 +54,7 @@ TEST(RosterLookup, FirstAndLastNumbersGiveTheirPersons) {
     };
     const Case cases[] = {
         {1, "Mikołaj Kopernik"_cp, 1906, 1912, 39, 65, 39, 0, 0, 0, 1},
-        {1322, "Gerhard Domagk"_cp, 4, 120, 0, 0, 0, 0, 0, 0, 14},
+        {1322, "Gerhard Domagk"_cp, 4, 121, 0, 0, 0, 0, 0, 0, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
