@@ -146,6 +146,9 @@ class WholeGameConsole : public ScriptedConsole {
 public:
     WholeGameConsole(const WholeGameOptions& o, WholeGameFigures& f)
         : ScriptedConsole(o.seed), options_(o), figures_(f) {
+        // Set-up, the first round and a load reseed from the clock: starting it from the seed is
+        // what makes two seeds two games.
+        setTick(o.seed);
         lastYear_ = 0;
         endYear_ = o.lastYear ? o.lastYear : static_cast<unsigned long>(o.rounds / 3 * 4 + o.continuationYears);
         if (o.loadSlotOne) {

@@ -1,9 +1,16 @@
 // Whole category-9 games played by the program with the state checked after every year: the
 // short forms here, the long forms (144 rounds and 200 more years) by `make longgame`.
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "shell/game_state.h"
+#include "shell/saved_game.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -43,6 +50,64 @@ TEST(WholeGame, OneHumanAndFiveComputersShortGame) {
 
 TEST(WholeGame, SixComputersShortGame) {
     expectWholeGame({.withHuman = false, .rounds = 6, .continuationYears = 4, .checkpointEvery = 12});
+}
+
+// FNV-1a over every byte of the saved record of the moment.
+std::uint64_t savedRecordHash() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&gameState.saved);
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::size_t k = 0; k < sizeof gameState.saved; ++k) {
+        h ^= bytes[k];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::uint64_t gameHash(WholeGameOptions o) {
+    ScopedTempDir dir;
+    WholeGameFigures f = playWholeGame(o);
+    EXPECT_EQ(f.breach, "") << "seed " << o.seed;
+    EXPECT_EQ(f.exitCode, 0) << "seed " << o.seed;
+    const std::uint64_t h = savedRecordHash();
+    std::printf("[ seed     ] %u: %s, %lu years, %d nations alive, %ld inventions bought, %ld regions settled, "
+                "%ld wars, record %016llx\n",
+                o.seed, o.loadSlotOne ? "loaded and played on" : "new game", f.years, f.nationsAlive,
+                f.inventionsBought, f.regionsSettled, f.warsFought, static_cast<unsigned long long>(h));
+    return h;
+}
+
+TEST(WholeGameSeed, EachSeedPlaysItsOwnGameAndTheSameSeedTheSameGame) {
+    for (bool human : {true, false}) {
+        const WholeGameOptions o{.withHuman = human, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0};
+        std::set<std::uint64_t> games;
+        for (std::uint32_t seed : {20261214u, 1u, 2u, 3u}) {
+            WholeGameOptions s = o;
+            s.seed = seed;
+            games.insert(gameHash(s));
+        }
+        EXPECT_EQ(games.size(), 4u) << (human ? "with a human" : "six computers");
+        WholeGameOptions again = o;
+        again.seed = 2;
+        EXPECT_EQ(games.count(gameHash(again)), 1u) << (human ? "with a human" : "six computers");
+    }
+}
+
+TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
+    // One saved game, loaded by four seeds: four different games from it.
+    ScopedTempDir dir;
+    WholeGameFigures base = playWholeGame({.rounds = 6, .continuationYears = 2, .checkpointEvery = 1000});
+    ASSERT_EQ(base.breach, "");
+    ASSERT_EQ(base.checkpoints, 1);
+    std::filesystem::copy_file(savedGameFileName(8), savedGameFileName(1));
+    std::set<std::uint64_t> games;
+    for (std::uint32_t seed : {20261214u, 1u, 2u, 3u}) {
+        WholeGameFigures f = playWholeGame({.checkpointEvery = 0, .seed = seed, .loadSlotOne = true, .lastYear = 16});
+        EXPECT_TRUE(f.loaded) << seed;
+        EXPECT_EQ(f.breach, "") << seed;
+        EXPECT_EQ(f.years, 16u) << seed;
+        games.insert(savedRecordHash());
+    }
+    EXPECT_EQ(games.size(), 4u);
 }
 
 TEST(WholeGameLong, OneHumanAndFiveComputers) {
