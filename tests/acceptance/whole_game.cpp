@@ -70,7 +70,7 @@ bool shows(const ScriptedConsole& c, std::string_view utf8) {
 
 }  // namespace
 
-std::string wholeStateBreach() {
+std::string playStateBreach() {
     const std::string year = "rok " + std::to_string(ROK) + ": ";
     if (LICZBAGRACZY < 2 || LICZBAGRACZY > 6) return year + "LICZBAGRACZY = " + std::to_string(LICZBAGRACZY);
     for (int p = 1; p <= 6; ++p) {
@@ -118,7 +118,13 @@ std::string wholeStateBreach() {
             std::stoul(std::string(line.substr(4, digits - 4))) > ROK)
             return year + "COSIESTALO[" + std::to_string(n) + "] = \"" + cp852::toUtf8(line) + "\"";
     }
-    if (!isSavedRecordSound(gameState.saved)) return year + "the saved record of this moment fails the load check";
+    return {};
+}
+
+std::string wholeStateBreach() {
+    if (std::string b = playStateBreach(); !b.empty()) return b;
+    if (!isSavedRecordSound(gameState.saved))
+        return "rok " + std::to_string(ROK) + ": the saved record of this moment fails the load check";
     return {};
 }
 
@@ -197,7 +203,7 @@ private:
             figures_.loaded = true;
             lastYear_ = ROK;
             lastReport_ = NRRAPORTU;
-            figures_.damageLoaded = wholeStateBreach();
+            figures_.damageLoaded = stateBreach();
             if (!figures_.damageLoaded.empty()) {
                 stopped_ = true;
                 throw ScriptExhausted("damage loaded");
@@ -214,8 +220,9 @@ private:
             lastYear_ = ROK;
             checkYear(false);
         }
-        // Nobody presses k in a game of computers: the driver ends it after its last year.
-        if (!options_.withHuman && ROK >= endYear_ && options_.continuationYears > 0) IC = '3';
+        // Nobody presses k in a game of computers: the driver ends it after its last year. So it
+        // does a game whose humans have all died out, in which a year passes without their turn.
+        if ((!options_.withHuman || ROK > endYear_ + 1) && ROK >= endYear_ && options_.continuationYears > 0) IC = '3';
     }
 
     void checkYear(bool last) {
@@ -227,7 +234,7 @@ private:
             GRACZ[1].CCK = 0;
             LGK = 5;
         }
-        std::string b = wholeStateBreach();
+        std::string b = stateBreach();
         if (b.empty() && options_.checkpointEvery > 0 && (last || ROK % options_.checkpointEvery == 0)) {
             ++figures_.checkpoints;
             b = saveLoadSaveBreach();
@@ -242,6 +249,8 @@ private:
             throw ScriptExhausted("breach: " + b);
         }
     }
+
+    std::string stateBreach() const { return options_.stateCheck ? options_.stateCheck() : wholeStateBreach(); }
 
     void countNewEvents() {
         if (NRRAPORTU == lastReport_) return;
