@@ -56,10 +56,12 @@ std::string fieldBreach(const void* record, const RecordField (&fields)[N], bool
 }
 
 bool readFile(const std::string& name, std::vector<char>& into) {
-    std::ifstream in(name, std::ios::binary);
+    // In one read: a saved game is ten megabytes, and the checks read two at every checkpoint.
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    into.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    into.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    return static_cast<bool>(in.read(into.data(), static_cast<std::streamsize>(into.size())));
 }
 
 bool shows(const ScriptedConsole& c, std::string_view utf8) {
