@@ -764,6 +764,22 @@ TEST(LoaderMutation, FiniteExtremesAreRefusedOrSeenAsDamage) {
     }
 }
 
+// The judge holds over whole long games: it takes no genuine state for damage. The long form
+// runs by make longgame (ZT_LONGGAME_SEED chooses the seed).
+TEST(LoaderMutationLong, TheJudgeHoldsOverWholeGames) {
+    if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
+    const std::uint32_t seed = static_cast<std::uint32_t>(envNumber("ZT_LONGGAME_SEED", 20261214)) ^ 0x3c6ef372u;
+    for (bool human : {true, false}) {
+        ScopedTempDir dir;
+        WholeGameFigures f = playWholeGame({.withHuman = human, .rounds = 144, .continuationYears = 200,
+                                            .checkpointEvery = 50, .seed = seed, .stateCheck = judge});
+        EXPECT_EQ(f.breach, "") << (human ? "one human" : "six computers") << ", seed " << seed;
+        EXPECT_GE(f.years, 392u);
+        std::printf("[ judge    ] %s, seed %u: %lu years, %ld years judged, %d nations alive\n",
+                    human ? "one human and five computers" : "six computers", seed, f.years, f.yearsChecked, f.nationsAlive);
+    }
+}
+
 // The judge sees what it must: the saved games unchanged play on clean, and a damage of each of
 // its rules laid into one is judged as such, whatever the load check lets through.
 TEST(LoaderMutation, TheJudgeSeesEachRuleBroken) {

@@ -212,8 +212,9 @@ private:
             }
         }
         countNewEvents();
-        if (!options_.withHuman && !flipped_ && KATEGORIA == 9 && GRANICASWIATA >= 6) {
-            // No player can be set up as a computer first: the human becomes one here.
+        if (!options_.withHuman && !flipped_ && KATEGORIA == 9 && GRANICASWIATA >= 6 && I != 1) {
+            // No player can be set up as a computer first: the human becomes one here, once
+            // another player's turn has come (a pick begun as a human's is answered as one).
             GRACZ[1].CCK = 4;
             LGK = 6;
             flipped_ = true;

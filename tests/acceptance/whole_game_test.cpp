@@ -18,6 +18,12 @@ namespace {
 
 bool longForm() { return std::getenv("ZT_LONGGAME") != nullptr; }
 
+// The seed of the long forms: ZT_LONGGAME_SEED, or the driver's own.
+std::uint32_t longSeed() {
+    const char* v = std::getenv("ZT_LONGGAME_SEED");
+    return v && *v ? static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10)) : WholeGameOptions{}.seed;
+}
+
 void expectWholeGame(const WholeGameOptions& o) {
     ScopedTempDir dir;
     WholeGameFigures f = playWholeGame(o);
@@ -38,9 +44,9 @@ void expectWholeGame(const WholeGameOptions& o) {
     if (o.checkpointEvery > 0) {
         EXPECT_GE(f.checkpoints, 1);
     }
-    std::printf("[ figures  ] %s: %lu years, %d nations alive, %ld inventions bought, %ld of %ld regions settled, "
+    std::printf("[ figures  ] %s, seed %u: %lu years, %d nations alive, %ld inventions bought, %ld of %ld regions settled, "
                 "%ld wars, %ld years checked, %ld save-load-save checkpoints\n",
-                o.withHuman ? "one human and five computers" : "six computers", f.years, f.nationsAlive,
+                o.withHuman ? "one human and five computers" : "six computers", o.seed, f.years, f.nationsAlive,
                 f.inventionsBought, f.regionsSettled, f.regionsInPlay, f.warsFought, f.yearsChecked, f.checkpoints);
 }
 
@@ -92,6 +98,18 @@ TEST(WholeGameSeed, EachSeedPlaysItsOwnGameAndTheSameSeedTheSameGame) {
     }
 }
 
+TEST(WholeGameSeed, SixComputersWhicheverPlayerPicksFirst) {
+    // Seeds 5 and 7 give the first pick of the first round to player 1, the human the driver
+    // turns into a computer; 6 to another.
+    for (std::uint32_t seed : {5u, 6u, 7u}) {
+        ScopedTempDir dir;
+        WholeGameFigures f = playWholeGame({.withHuman = false, .rounds = 6, .continuationYears = 2, .checkpointEvery = 0, .seed = seed});
+        EXPECT_EQ(f.breach.substr(0, 200), "") << "seed " << seed;
+        EXPECT_EQ(f.exitCode, 0) << "seed " << seed;
+        EXPECT_GE(f.years, 10u) << "seed " << seed;
+    }
+}
+
 TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
     // One saved game, loaded by four seeds: four different games from it.
     ScopedTempDir dir;
@@ -112,12 +130,12 @@ TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
 
 TEST(WholeGameLong, OneHumanAndFiveComputers) {
     if (!longForm()) GTEST_SKIP() << "the long form runs by make longgame";
-    expectWholeGame({.withHuman = true, .rounds = 144, .continuationYears = 200, .checkpointEvery = 10});
+    expectWholeGame({.withHuman = true, .rounds = 144, .continuationYears = 200, .checkpointEvery = 10, .seed = longSeed()});
 }
 
 TEST(WholeGameLong, SixComputers) {
     if (!longForm()) GTEST_SKIP() << "the long form runs by make longgame";
-    expectWholeGame({.withHuman = false, .rounds = 144, .continuationYears = 200, .checkpointEvery = 10});
+    expectWholeGame({.withHuman = false, .rounds = 144, .continuationYears = 200, .checkpointEvery = 10, .seed = longSeed()});
 }
 
 }  // namespace
