@@ -1,8 +1,8 @@
 // Real saved games of the driver, damaged in many ways, fed to the load from the start page.
 // Each file must be refused with its message, or load and be played on for twenty years with no
 // breach of the rules of play, no sanitizer report, and the game's own save at the end loading
-// again. The judge never calls the load check: a value it lets through that play turns into
-// damage shows as damage here.
+// again. The judge of the state never asks the load check: a value the check lets through that
+// play turns into damage shows as damage here.
 //
 // Each mutant has its own seed, drawn from a base seed and its index, which chooses the damage
 // and the game played on. ZT_MUTANTS sets the number of mutants, ZT_MUTANT_SEED the base seed and
@@ -588,6 +588,8 @@ Outcome playInChild(std::uint32_t seed, unsigned long lastYear) {
     if (child < 0) return {Verdict::Damage, "fork failed"};
     if (child == 0) {
         close(pipeEnds[0]);
+        // A game that no longer returns to the console is a fault too; twenty years take seconds.
+        alarm(300);
         std::string result;
         try {
             result = playOn(seed, lastYear);
@@ -670,17 +672,15 @@ public:
         Base& b = bases_[which];
         if (b.record) return b;
         switch (which) {
-        case 0:
-            b = savedGame("after the quiz", {.rounds = 6, .continuationYears = 2, .seed = seed_});
-            EXPECT_GE(b.record->RUNDA, b.record->MAXTUR);
-            break;
+        case 0: b = savedGame("after the quiz", {.rounds = 6, .continuationYears = 2, .seed = seed_}); break;
         case 1:
             b = savedGame("in the quiz", {.rounds = 12, .continuationYears = 1, .seed = seed_ ^ 0x5bd1e995u, .lastYear = 8});
-            EXPECT_LT(b.record->RUNDA, b.record->MAXTUR);
             break;
         default: b = savedGame("a grown game", {.rounds = 45, .continuationYears = 30, .seed = seed_ ^ 0x2545f491u}); break;
         }
         if (!b.record) throw std::runtime_error("the saved game " + b.name + " was not made");
+        if (which == 1 ? b.record->RUNDA >= b.record->MAXTUR : b.record->RUNDA < b.record->MAXTUR)
+            throw std::runtime_error("the saved game " + b.name + " is not where it should be");
         return b;
     }
 
