@@ -75,9 +75,10 @@ std::uint64_t gameHash(WholeGameOptions o) {
     EXPECT_EQ(f.breach, "") << "seed " << o.seed;
     EXPECT_EQ(f.exitCode, 0) << "seed " << o.seed;
     const std::uint64_t h = savedRecordHash();
-    std::printf("[ seed     ] %u: %s, %lu years, %d nations alive, %ld inventions bought, %ld regions settled, "
+    std::printf("[ seed     ] %u, %s: %s, %lu years, %d nations alive, %ld inventions bought, %ld regions settled, "
                 "%ld wars, record %016llx\n",
-                o.seed, o.loadSlotOne ? "loaded and played on" : "new game", f.years, f.nationsAlive,
+                o.seed, o.withHuman ? "one human and five computers" : "six computers",
+                o.loadSlotOne ? "loaded and played on" : "new game", f.years, f.nationsAlive,
                 f.inventionsBought, f.regionsSettled, f.warsFought, static_cast<unsigned long long>(h));
     return h;
 }
