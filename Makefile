@@ -39,9 +39,11 @@ test: build build-asan
 bench: build
 	@./build/zantorelvicus_bench
 
-# The two whole games of 144 rounds and 200 more years, and 400 damaged saved games.
-longgame: build
-	@cd build && ZT_LONGGAME=1 ZT_MUTANTS=400 ./zantorelvicus_tests --gtest_filter='WholeGame*:GameFingerprint*:LoaderMutation*'
+# The whole games of 144 rounds and 200 more years, then 400 damaged saved games played on under
+# the sanitizers. ZT_LONGGAME_SEED and ZT_MUTANT_SEED choose other games.
+longgame: build build-asan
+	@cd build && ZT_LONGGAME=1 ./zantorelvicus_tests --gtest_filter='WholeGame*:GameFingerprint*:LoaderMutationLong*'
+	@cd build-asan && ZT_MUTANTS=$${ZT_MUTANTS:-400} ./zantorelvicus_tests --gtest_filter='LoaderMutation.*'
 
 clean:
 	rm -rf build build-asan build-play

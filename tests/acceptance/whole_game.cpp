@@ -56,10 +56,12 @@ std::string fieldBreach(const void* record, const RecordField (&fields)[N], bool
 }
 
 bool readFile(const std::string& name, std::vector<char>& into) {
-    std::ifstream in(name, std::ios::binary);
+    // In one read: a saved game is ten megabytes, and the checks read two at every checkpoint.
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    into.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    into.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    return static_cast<bool>(in.read(into.data(), static_cast<std::streamsize>(into.size())));
 }
 
 bool shows(const ScriptedConsole& c, std::string_view utf8) {
@@ -70,7 +72,7 @@ bool shows(const ScriptedConsole& c, std::string_view utf8) {
 
 }  // namespace
 
-std::string wholeStateBreach() {
+std::string playStateBreach() {
     const std::string year = "rok " + std::to_string(ROK) + ": ";
     if (LICZBAGRACZY < 2 || LICZBAGRACZY > 6) return year + "LICZBAGRACZY = " + std::to_string(LICZBAGRACZY);
     for (int p = 1; p <= 6; ++p) {
@@ -118,7 +120,13 @@ std::string wholeStateBreach() {
             std::stoul(std::string(line.substr(4, digits - 4))) > ROK)
             return year + "COSIESTALO[" + std::to_string(n) + "] = \"" + cp852::toUtf8(line) + "\"";
     }
-    if (!isSavedRecordSound(gameState.saved)) return year + "the saved record of this moment fails the load check";
+    return {};
+}
+
+std::string wholeStateBreach() {
+    if (std::string b = playStateBreach(); !b.empty()) return b;
+    if (!isSavedRecordSound(gameState.saved))
+        return "rok " + std::to_string(ROK) + ": the saved record of this moment fails the load check";
     return {};
 }
 
@@ -146,6 +154,9 @@ class WholeGameConsole : public ScriptedConsole {
 public:
     WholeGameConsole(const WholeGameOptions& o, WholeGameFigures& f)
         : ScriptedConsole(o.seed), options_(o), figures_(f) {
+        // Set-up, the first round and a load reseed from the clock: starting it from the seed is
+        // what makes two seeds two games.
+        setTick(o.seed);
         lastYear_ = 0;
         endYear_ = o.lastYear ? o.lastYear : static_cast<unsigned long>(o.rounds / 3 * 4 + o.continuationYears);
         if (o.loadSlotOne) {
@@ -194,15 +205,16 @@ private:
             figures_.loaded = true;
             lastYear_ = ROK;
             lastReport_ = NRRAPORTU;
-            figures_.damageLoaded = wholeStateBreach();
+            figures_.damageLoaded = stateBreach();
             if (!figures_.damageLoaded.empty()) {
                 stopped_ = true;
                 throw ScriptExhausted("damage loaded");
             }
         }
         countNewEvents();
-        if (!options_.withHuman && !flipped_ && KATEGORIA == 9 && GRANICASWIATA >= 6) {
-            // No player can be set up as a computer first: the human becomes one here.
+        if (!options_.withHuman && !flipped_ && KATEGORIA == 9 && GRANICASWIATA >= 6 && I != 1) {
+            // No player can be set up as a computer first: the human becomes one here, once
+            // another player's turn has come (a pick begun as a human's is answered as one).
             GRACZ[1].CCK = 4;
             LGK = 6;
             flipped_ = true;
@@ -211,8 +223,9 @@ private:
             lastYear_ = ROK;
             checkYear(false);
         }
-        // Nobody presses k in a game of computers: the driver ends it after its last year.
-        if (!options_.withHuman && ROK >= endYear_ && options_.continuationYears > 0) IC = '3';
+        // Nobody presses k in a game of computers: the driver ends it after its last year. So it
+        // does a game whose humans have all died out, in which a year passes without their turn.
+        if ((!options_.withHuman || ROK > endYear_ + 1) && ROK >= endYear_ && options_.continuationYears > 0) IC = '3';
     }
 
     void checkYear(bool last) {
@@ -224,7 +237,7 @@ private:
             GRACZ[1].CCK = 0;
             LGK = 5;
         }
-        std::string b = wholeStateBreach();
+        std::string b = stateBreach();
         if (b.empty() && options_.checkpointEvery > 0 && (last || ROK % options_.checkpointEvery == 0)) {
             ++figures_.checkpoints;
             b = saveLoadSaveBreach();
@@ -239,6 +252,8 @@ private:
             throw ScriptExhausted("breach: " + b);
         }
     }
+
+    std::string stateBreach() const { return options_.stateCheck ? options_.stateCheck() : wholeStateBreach(); }
 
     void countNewEvents() {
         if (NRRAPORTU == lastReport_) return;

@@ -3,6 +3,7 @@
 // a second save at checkpoints. Used by the short games of the test suite and by `make longgame`.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "console/scripted_platform.h"
@@ -16,6 +17,9 @@ struct WholeGameOptions {
     bool checks = true;          // the invariants after every year (off for the benchmark)
     bool loadSlotOne = false;    // start from the saved game in slot 1 instead of a new game
     unsigned long lastYear = 0;  // the year the human ends the game in (0: from rounds and years)
+    // The rules judged after every year and right after a load: the first breach, or empty
+    // (none given: wholeStateBreach).
+    std::function<std::string()> stateCheck = nullptr;
 };
 
 struct WholeGameFigures {
@@ -38,6 +42,8 @@ struct WholeGameFigures {
 
 // The invariants of the whole state; the first breach as text, or empty.
 std::string wholeStateBreach();
+// The rules of the whole state that play keeps and the load check cannot see; the first breach as text, or empty.
+std::string playStateBreach();
 
 // The saved record of this moment: the load check, then save, load and save again byte for
 // byte (in the current directory, slots 8 and 9). Empty, or what went wrong.
