@@ -946,7 +946,7 @@ const std::array<CatalogueEntry, kCatalogueEntries + 1> kCatalogue{{
     {"   Łóżko wodne"_cp, 1590, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.3, 0, 0, 0.4, 0, 0, 0, 0},  // 939
     {" * Światłowód telekomunikacyjny"_cp, 1870, 0, 0, 0, 0, 0, 0, 0, 4.88, 0, 1, 2.21, 0.14, 0, 0.1, 0, 0, 0.1, 0},  // 940
     {"   Łazik księżycowy"_cp, 2005, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0.8, 0, 0, 1, 0, 0, 0.1, 0},  // 941
-    {" * Kieszonkowe i biurowe kalkulatory"_cp, 2040, 0, 0, 0, 0, 40, 0, 0, 0.1, 0.15, 0.1, 1.8, 0, 0, 0.2, 0, 0, 0.1, 0},  // 942
+    {" * Kalkulator elektroniczny do biura"_cp, 2040, 0, 0, 0, 0, 40, 0, 0, 0.1, 0.15, 0.1, 1.8, 0, 0, 0.2, 0, 0, 0.1, 0},  // 942
     {" * Mikroprocesor"_cp, 2600, 0, 0, 0, 0, 0, 0, 0, 14, 0.2, 0.2, 0.7, 0, 0, 0.2, 0, 0, 0, 0},  // 943
     {" * Poczta elektroniczna"_cp, 2000, 0, 0, 0, 0, 0, 0, 0, 0.2, 0, 0, 3, 0, 0, 1.59, 0, 0, 0.1, 0},  // 944
     {"   Organizmy modyfikowane genetycznie"_cp, 3333, 0, 0, 0, 0, 0, 0, 0, 1.2, 0, 59, 4.6, 0.5, 0, 0.3, 0, 0, 0.16, 0},  // 945
