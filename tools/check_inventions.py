@@ -11,6 +11,9 @@ not written yet and not checked; the figures of the whole catalogue are checked 
 placeholder is left. --all checks every range and the whole catalogue regardless; --whole
 checks only the figures of the whole catalogue (their lines begin "whole catalogue").
 
+After the differences it lists, without counting them, the entries whose largest bonus lies
+outside every field they serve (data/invention_names.tsv; tools/invention_service.py has more).
+
 Readings chosen where the description leaves one open:
 - "Dearer" main entries: the plain entries up to three places before and after a main entry
   are taken from the stretch being counted only (the range, or the era row), never across its
@@ -946,6 +949,18 @@ def main():
     for s in skipped:
         what = s if s == "whole catalogue" else f"range {s}"
         print(f"{what}: placeholders left, not checked yet")
+    names = os.path.join(os.path.dirname(path), "invention_names.tsv")
+    if os.path.exists(names):
+        # listed for the next edit of the data, not counted as a difference
+        import invention_service as sv
+        with open(path, encoding="utf-8") as f:
+            rows = sv.parse_rows(f.read())
+        tags = sv.read_tags(names)
+        out = sv.outside(rows, tags)
+        print(f"entries whose largest bonus lies outside every field they serve "
+              f"(listed, not counted): {len(out)}")
+        for n in out:
+            print(f"  no. {n} {rows[n][0].strip()} [{tags[n]}]")
     print(f"{len(rep.diffs)} difference(s)")
     return 1 if rep.diffs else 0
 
