@@ -441,6 +441,25 @@ TEST_F(NationStatisticsTest, ElectrificationCountsSettledElectrifiedRegionsAndTh
     EXPECT_EQ(st.SRELE[2], 0.0);
 }
 
+TEST_F(NationStatisticsTest, TheWorldPopulationCountsANationDownToItsLastPerson) {
+    struct Case {
+        INT64 populations[3];
+        QWORD world;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 1},       // one person left is still a nation's population
+        {{1, 1, 1}, 3},
+        {{0, 2, -1}, 2},      // none and fewer than none add nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        resetGameState();
+        players(3, 1);
+        for (int p = 1; p <= 3; ++p) GRACZ[p].LUDNOSC = c.populations[p - 1];
+        EXPECT_EQ(gather().LUDNOSCSW, c.world);
+    }
+}
+
 TEST_F(NationStatisticsTest, GatheringAgainStartsFromZero) {
     players(2, 1);
     GRACZ[1].LUDNOSC = 150;
