@@ -82,6 +82,11 @@ TEST_F(PointExchange, YearFactorFallsInBandsPassedStrictly) {
     EXPECT_EQ(exchangeRate('1', '2'), 0x1.a51205bc01a38p-7);
     ROK = 11;
     EXPECT_EQ(exchangeRate('8', '1'), 0x1.cccccccccccccp-5);
+    // In the first ten years 0.1 x 0.6 comes out one bit higher than with 0.6 as a double.
+    ROK = 7;
+    const double extended = static_cast<double>(0.1 * 0.6L);
+    ASSERT_NE(extended, static_cast<double>(0.1 * static_cast<long double>(0.6)));
+    EXPECT_EQ(exchangeRate('1', '2'), extended);
 }
 
 TEST_F(PointExchange, BaseRatesByPair) {
