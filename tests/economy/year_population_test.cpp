@@ -227,6 +227,7 @@ TEST_F(PopulationStage, InvertedDeathBandIsWidenedUpwards) {
         {101, 0.93590L, 0.98594L, 0.98592L},  // 0.935932 .. 0.985932
         {108, 0.99525L, 1.0L, 0.99527L},      // 0.995254 .. 1.045254: nothing above it to reject
         {109, 0.79999L, 0.93001L, 0.92999L},  // the low end 1.004 is capped to 0.8: 0.8 .. 0.93
+        {109, 0.79999L, 0.93001L, 0.80001L},  // ... and a draw just above 0.8 is taken
     };
     for (const Case& c : cases) {
         settled(3, 1, 100000);
