@@ -412,6 +412,15 @@ TEST_F(ComputerExchange, BalancesAtTheirMinimumEndTheCallWithoutAFurtherDraw) {
         EXPECT_EQ(run(s), (Draws{below(9)}));
         EXPECT_EQ(std::memcmp(&GRACZ[2], &before, sizeof before), 0);
     }
+    // Half a point above its minimum science goes to its own level: an amount below
+    // 5000.5 / (2 + 2), rounded to 1250, at 0.2 x 0.6.
+    SetUp();
+    GRACZ[2].NAUKA = 5000.5;
+    DrawScript s;
+    s.below(9, 1).below64(7).below(9, 0);
+    EXPECT_EQ(run(s), (Draws{below(9), below64(1250), below(9)}));
+    EXPECT_EQ(GRACZ[2].NAUKA, 4993.5);
+    EXPECT_NEAR(GRACZ[2].MINISTERNAUKI, 7 * 0.12, 1e-12);
 }
 
 TEST_F(ComputerExchange, FixedAmountsAboveTheLimits) {
