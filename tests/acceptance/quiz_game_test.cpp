@@ -314,4 +314,36 @@ TEST(QuizGame, NewGameQuestionsAndTheirAnswers) {
     EXPECT_EQ(TYLKORAZPOSTAC, 1);
 }
 
+TEST(QuizGame, EveryCategoryButTheConquestOffers145RoundsAndTheConquest144) {
+    // 146 is refused everywhere; 145 only in category 9, whose 144 are a whole number of
+    // conquest phases. "144" then falls on the waiting question (ignored) or is the answer.
+    struct Case {
+        char category;
+        int most;
+    };
+    const Case cases[] = {{'1', 145}, {'2', 145}, {'3', 145}, {'4', 145}, {'5', 145},
+                          {'6', 145}, {'7', 145}, {'8', 145}, {'9', 144}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("category ") + c.category);
+        GameScript g;
+        std::vector<std::string> rows;
+        g.key('1').lines({"2", "0", "Ala", "Ola", std::string_view(&c.category, 1), "146", "145", "144",
+                          "n", "n"});
+        g.snapshot(rows).enter().line("0").thenEnterForever();
+        ASSERT_EQ(g.run(), 0);
+        EXPECT_TRUE(g.allStepsUsed());
+
+        const std::string most = std::to_string(c.most);
+        const std::string prompt = " Ile tur rozegrać ?  (5 - " + most + ")";
+        std::vector<std::string> expected = {" Liczba tur do rozegrania : " + most, "", prompt, "146", prompt,
+                                             "145"};
+        if (c.most == 144) expected.insert(expected.end(), {prompt, "144"});
+        expected.insert(expected.end(),
+                        {"", " Czy czekać po każdym graczu (komputerowym) na wciśnięcie \"Enter\" ?"});
+        EXPECT_NE(std::search(rows.begin(), rows.end(), expected.begin(), expected.end()), rows.end());
+        EXPECT_EQ(MAXTUR, c.most);
+        EXPECT_EQ(KATEGORIA, c.category - '0');
+    }
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 // its crisis line, the year report, young forests, the event report and the map.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/scripted_platform.h"
@@ -54,6 +57,13 @@ void talliesOfTheYear(YearContext& y, WORD) {
 }
 
 void noStage(YearContext&, WORD) {}
+
+// A line typed with WRITELND takes 18 ms a character; a line written at once takes none.
+std::uint64_t typingMs(std::initializer_list<std::string_view> utf8Lines) {
+    std::uint64_t ms = 0;
+    for (std::string_view line : utf8Lines) ms += 18 * cp852::fromUtf8(line).size();
+    return ms;
+}
 
 // The game's stages with the region's production silent: these tests are about the frame
 // (report, fuel, victory, printout), not about what the year makes of a region.
@@ -301,6 +311,10 @@ TEST_F(YearFuel, ACrisisIsLoggedScrollingAFullReportAndShownToAHuman) {
     EXPECT_EQ(console_.at(0, 3), " Kryzys paliwowy ...");
     EXPECT_EQ(console_.at(0, 4), " Spełniono : 40.000 % zapotrzebowania!!!");
     EXPECT_EQ(console_.at(0, 5), "  Rok : 226");
+    // The crisis line is typed, 18 ms a character, as are the report's first two lines; the
+    // share is written at once.
+    EXPECT_EQ(console_.totalDelayMs(),
+              typingMs({" Kryzys paliwowy ...", "  Rok : 226", "    Produkcja żywności w regionach :"}));
 }
 
 TEST_F(YearFuel, HalfTheDemandMetOrMoreEndsWithAFullStop) {
@@ -362,6 +376,7 @@ TEST_F(YearFuel, AllTheDemandMetLogsNothing) {
     EXPECT_EQ(NRRAPORTU, 3u);
     EXPECT_EQ(console_.at(0, 3), "");
     EXPECT_EQ(console_.at(0, 4), "  Rok : 226");
+    EXPECT_EQ(console_.totalDelayMs(), typingMs({"  Rok : 226", "    Produkcja żywności w regionach :"}));
 }
 
 // ---- Young forests ----

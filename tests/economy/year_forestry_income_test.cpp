@@ -232,43 +232,118 @@ TEST_F(YearIncome, EveryLineRaisesItsTarget) {
     }
 }
 
-// Income lines are added term by term onto the treasury in extended precision, constants
-// included; each case below comes out one bit apart when a constant or a partial sum is a
-// 64-bit real, so the comparison is exact.
+// Income lines are added term by term onto their balance in extended precision, constants
+// included, and each line's result is kept as a 64-bit real. Each case reckons that sum apart
+// from the game, and the one a weaker reckoning gives (a constant or a partial sum held in 64
+// bits, or the terms added as one amount); its inputs are chosen so that the two differ in
+// the last bit. The year's fractions are P 0.5, E 0.25 and F 0.75.
 TEST_F(YearIncome, TermsAddUpInExtendedPrecisionToTheLastBit) {
+    using Sum = double (*)(const DANEPOLA&, const DANEGRACZA&);
     struct Case {
         const char* what;
         void (*stage)(YearContext&, WORD);
         void (*set)(DANEPOLA&, DANEGRACZA&);
-        double gold;       // the treasury after the stage
-        double in64Bits;   // what the same sum gives with 64-bit steps
+        double DANEGRACZA::*balance;
+        double about;  // the sum worked out by hand, to a few digits
+        Sum extended;  // what the balance holds after the stage
+        Sum weaker;    // the same with the weakness the case names
     };
     const Case cases[] = {
-        // 8 + 4633 x 0.0001 x 0.373 x 0.5, then a human's 5
-        {"line 1: the people's taxes", farmsCraftsTradeStage,
+        // 8 + 4633 x 0.0001 x 0.373 x 0.5, then a human's 5: 13.08640545
+        {"line 1, against 64-bit steps", farmsCraftsTradeStage,
          [](DANEPOLA& r, DANEGRACZA& n) {
              n.ZLOTO = 8;
              r.LUDNOSCREGIONU = 4633;
              n.MINISTERGOSPODARKI = 37.3;
          },
-         13.086405449999999, 13.086405450000001},
-        // ZLOTO + ecology x 0.3 + 0.5, one term after the other
-        {"a paper mill", woodIndustryStage,
+         &DANEGRACZA::ZLOTO, 13.08640545,
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             const double z = static_cast<double>(n.ZLOTO + r.LUDNOSCREGIONU * 0.0001L *
+                                                                (n.MINISTERGOSPODARKI / 100.0L) * 0.5L);
+             return static_cast<double>(z + 5.0L);
+         },
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             const double z = n.ZLOTO + r.LUDNOSCREGIONU * 0.0001 * (n.MINISTERGOSPODARKI / 100.0) * 0.5;
+             return z + 5.0;
+         }},
+        // ZLOTO + ecology x 0.3 + 0.5, one term after the other: 0.564
+        {"a paper mill, against 64-bit steps", woodIndustryStage,
+         [](DANEPOLA& r, DANEGRACZA& n) {
+             n.ZLOTO = 0.01;
+             n.EKOLOGIA = 0.18;
+             n.DREWNO = 2;
+             r.FABPAPIERU = 1;
+         },
+         &DANEGRACZA::ZLOTO, 0.564,
+         [](const DANEPOLA&, const DANEGRACZA& n) { return static_cast<double>(n.ZLOTO + n.EKOLOGIA * 0.3L + 0.5L); },
+         [](const DANEPOLA&, const DANEGRACZA& n) {
+             const double z = n.ZLOTO + n.EKOLOGIA * 0.3;
+             return z + 0.5;
+         }},
+        {"a paper mill, against its terms added as one amount", woodIndustryStage,
          [](DANEPOLA& r, DANEGRACZA& n) {
              n.ZLOTO = 1875.187115047421;
              n.EKOLOGIA = 0.69642475222546352;
              n.DREWNO = 2;
              r.FABPAPIERU = 1;
          },
-         1875.8960424730888, 1875.8960424730885},
+         &DANEGRACZA::ZLOTO, 1875.1871150474 + 0.2089274256677 + 0.5,
+         [](const DANEPOLA&, const DANEGRACZA& n) { return static_cast<double>(n.ZLOTO + n.EKOLOGIA * 0.3L + 0.5L); },
+         [](const DANEPOLA&, const DANEGRACZA& n) {
+             return static_cast<double>(n.ZLOTO + (n.EKOLOGIA * 0.3L + 0.5L));
+         }},
+        // A human's 5, the crafts' 43 x 0.05 x 0.5, then line 11's 43 x 1.1: 53.375. With 1.1 in
+        // 64 bits the trappers' count times it is a 64-bit product too.
+        {"line 11, against 1.1 in 64 bits", farmsCraftsTradeStage,
+         [](DANEPOLA& r, DANEGRACZA&) { r.TRAPERZY = 43; },
+         &DANEGRACZA::ZLOTO, 53.375,
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             double z = static_cast<double>(n.ZLOTO + 5.0L);
+             z = static_cast<double>(z + r.TRAPERZY * 0.05L * 0.5L);
+             return static_cast<double>(z + r.TRAPERZY * 1.1L);
+         },
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             double z = static_cast<double>(n.ZLOTO + 5.0L);
+             z = static_cast<double>(z + r.TRAPERZY * 0.05L * 0.5L);
+             const double product = r.TRAPERZY * 1.1;
+             return static_cast<double>(z + static_cast<long double>(product));
+         }},
+        // 0.21 x 19 tobacco plantations: 3.99
+        {"line 15, against 0.21 in 64 bits", farmsCraftsTradeStage,
+         [](DANEPOLA& r, DANEGRACZA&) { r.PLATYTONIU = 19; },
+         &DANEGRACZA::ROZWOJ, 3.99,
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             return static_cast<double>(n.ROZWOJ + 0.21L * static_cast<long double>(r.PLATYTONIU));
+         },
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             return static_cast<double>(n.ROZWOJ + static_cast<long double>(0.21) * r.PLATYTONIU);
+         }},
+        // A port's 0.21 x 0.85, then one galley's 0.045: 0.2235
+        {"line 20, against 0.045 in 64 bits", farmsCraftsTradeStage,
+         [](DANEPOLA& r, DANEGRACZA& n) {
+             r.PORTY = 1;
+             n.STATKIGALERY = 1;
+         },
+         &DANEGRACZA::ROZWOJ, 0.2235,
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             const double d = static_cast<double>(n.ROZWOJ + 0.21L * (r.PORTY * 0.85L));
+             return static_cast<double>(d + n.STATKIGALERY * 0.045L);
+         },
+         [](const DANEPOLA& r, const DANEGRACZA& n) {
+             const double d = static_cast<double>(n.ROZWOJ + 0.21L * (r.PORTY * 0.85L));
+             return static_cast<double>(d + n.STATKIGALERY * static_cast<long double>(0.045));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         c.set(dolina, nation);
+        const double extended = c.extended(dolina, nation);
+        const double weaker = c.weaker(dolina, nation);
+        ASSERT_NEAR(extended, c.about, 1e-9);
+        ASSERT_NE(extended, weaker);  // else the case tells nothing apart
         c.stage(y, 1);
-        ASSERT_NE(c.gold, c.in64Bits);
-        EXPECT_EQ(nation.ZLOTO, c.gold);
+        EXPECT_EQ(nation.*c.balance, extended);
     }
 }
 

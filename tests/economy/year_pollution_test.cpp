@@ -66,6 +66,12 @@ TEST_F(RegionPollution, EachTermOfTheYear) {
              g.OBSZAR = 3;
          },
          18446744073709551615.0 / 4},
+        {"20 x aircraft just past the top stop there",
+         [](DANEPOLA&, DANEGRACZA& g) {
+             g.SAMOLOTY = 18446744073709551615ull / 20 + 1;  // 20 x that would wrap round to 4
+             g.OBSZAR = 3;
+         },
+         18446744073709551615.0 / 4},
         {"regions + 1 stop at the top",
          [](DANEPOLA&, DANEGRACZA& g) {
              g.SAMOLOTY = 1;

@@ -104,6 +104,7 @@ TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
         double health, happiness;  // what the region's formulas give, checked first
         QWORD births, deaths;
         double ration = 0.2;
+        INT64 people = 1000;
     };
     const Case cases[] = {
         {48.8, 0, 0, 50, 16.525, 218, 184},       // 150 * (1 + 0.4 + 0.05297); 200 * (1 - 0.1 + 0.02203)
@@ -116,12 +117,20 @@ TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
         // Ration 0.25, so that the happiness can be exactly 0: 18.75 + 2 - garbage / 76.
         {64, 0, 1577, 65.5, 0, 229, 174, 0.25},   // exactly 0: 200 - 26.2, no term either way
         {64, 0, 1349, 65.5, 3, 230, 175, 0.25},   // just above 0: 200 - 26.2 + 200 x 3 / 750
+        // Barely above 0, H = 20.75 - 1576.92 / 76 = 0.00105263, and enough people that the
+        // two sides of 0 round apart: 4500000 and 6000000 drawn, births 4500000 x (1.524 +
+        // H / 312) = 6858015.18 (6858000 were H taken as not above 0), deaths 6000000 x
+        // (0.869 + H / 750) = 5214008.42 (with H / 1000: 5214006.32).
+        {64, 0, 1576.92, 65.5, 0.00105263157894737, 6858015, 5214008, 0.25, 30000000},
     };
     for (const Case& c : cases) {
         GRACZ[1].RACJEDLAPODDANYCH = c.ration;
         GRACZ[1].MEDYCYNA = c.medicine;
         GRACZ[1].MINISTERKULTURY = c.culture;
-        DANEPOLA& r = settled(3, 1, 1000);
+        DANEPOLA& r = settled(3, 1, c.people);
+        // The same water on a tenth of the land, so that the biggest region still fits.
+        r.WODAPOLA = 10;
+        r.OBSZARREGIONU = static_cast<WORD>(c.people / 500);
         r.SMIECI = c.garbage;
         ASSERT_NEAR(MEDYCYNAREGION(3), c.health, 1e-9);
         ASSERT_NEAR(SZCZESCIEREGION(3), c.happiness, 1e-9);
@@ -218,6 +227,7 @@ TEST_F(PopulationStage, InvertedDeathBandIsWidenedUpwards) {
         {101, 0.93590L, 0.98594L, 0.98592L},  // 0.935932 .. 0.985932
         {108, 0.99525L, 1.0L, 0.99527L},      // 0.995254 .. 1.045254: nothing above it to reject
         {109, 0.79999L, 0.93001L, 0.92999L},  // the low end 1.004 is capped to 0.8: 0.8 .. 0.93
+        {109, 0.79999L, 0.93001L, 0.80001L},  // ... and a draw just above 0.8 is taken
     };
     for (const Case& c : cases) {
         settled(3, 1, 100000);

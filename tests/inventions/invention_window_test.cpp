@@ -87,7 +87,11 @@ TEST_F(InventionWindow, FirstVisitWithNothingShowsInventionsOneToFifteenOnTheFra
     EXPECT_EQ(backgroundAt(2, 32), 3);
     EXPECT_EQ(backgroundAt(79, 34), 3);
     EXPECT_EQ(foregroundAt(3, 32), 7);
+    // Beside the strip columns 1 and 80 keep the table's blue, and row 34 the first clearing's colours.
     EXPECT_EQ(backgroundAt(1, 32), 1);
+    EXPECT_EQ(backgroundAt(80, 32), 1);
+    EXPECT_EQ(backgroundAt(80, 33), 1);
+    EXPECT_EQ(backgroundAt(80, 34), 0);
 
     // The purchase panel on magenta.
     EXPECT_EQ(screenText(2, 35, 78), kPrompt);

@@ -82,6 +82,11 @@ TEST_F(PointExchange, YearFactorFallsInBandsPassedStrictly) {
     EXPECT_EQ(exchangeRate('1', '2'), 0x1.a51205bc01a38p-7);
     ROK = 11;
     EXPECT_EQ(exchangeRate('8', '1'), 0x1.cccccccccccccp-5);
+    // In the first ten years 0.1 x 0.6 comes out one bit higher than with 0.6 as a double.
+    ROK = 7;
+    const double extended = static_cast<double>(0.1 * 0.6L);
+    ASSERT_NE(extended, static_cast<double>(0.1 * static_cast<long double>(0.6)));
+    EXPECT_EQ(exchangeRate('1', '2'), extended);
 }
 
 TEST_F(PointExchange, BaseRatesByPair) {
@@ -407,6 +412,15 @@ TEST_F(ComputerExchange, BalancesAtTheirMinimumEndTheCallWithoutAFurtherDraw) {
         EXPECT_EQ(run(s), (Draws{below(9)}));
         EXPECT_EQ(std::memcmp(&GRACZ[2], &before, sizeof before), 0);
     }
+    // Half a point above its minimum science goes to its own level: an amount below
+    // 5000.5 / (2 + 2), rounded to 1250, at 0.2 x 0.6.
+    SetUp();
+    GRACZ[2].NAUKA = 5000.5;
+    DrawScript s;
+    s.below(9, 1).below64(7).below(9, 0);
+    EXPECT_EQ(run(s), (Draws{below(9), below64(1250), below(9)}));
+    EXPECT_EQ(GRACZ[2].NAUKA, 4993.5);
+    EXPECT_NEAR(GRACZ[2].MINISTERNAUKI, 7 * 0.12, 1e-12);
 }
 
 TEST_F(ComputerExchange, FixedAmountsAboveTheLimits) {

@@ -441,6 +441,25 @@ TEST_F(NationStatisticsTest, ElectrificationCountsSettledElectrifiedRegionsAndTh
     EXPECT_EQ(st.SRELE[2], 0.0);
 }
 
+TEST_F(NationStatisticsTest, TheWorldPopulationCountsANationDownToItsLastPerson) {
+    struct Case {
+        INT64 populations[3];
+        QWORD world;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, 1},       // one person left is still a nation's population
+        {{1, 1, 1}, 3},
+        {{0, 2, -1}, 2},      // none and fewer than none add nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        resetGameState();
+        players(3, 1);
+        for (int p = 1; p <= 3; ++p) GRACZ[p].LUDNOSC = c.populations[p - 1];
+        EXPECT_EQ(gather().LUDNOSCSW, c.world);
+    }
+}
+
 TEST_F(NationStatisticsTest, GatheringAgainStartsFromZero) {
     players(2, 1);
     GRACZ[1].LUDNOSC = 150;
@@ -448,6 +467,11 @@ TEST_F(NationStatisticsTest, GatheringAgainStartsFromZero) {
     DANEPOLA& r = addRegion(1, true);
     r.OBSZARREGIONU = 1000;
     r.TOTEMY = 2;
+    r.TERENLESNY = 7;
+    r.OBSZARNIEDOSTEPNY = 5;
+    r.OBSZARBUDOWY = 300;
+    r.SMIECI = 4;
+    r.ZANPOWIETRZA = 2.5;
     NationStatistics st{};
     gatherNationStatistics(st);
     st.LASYPOSL = 99;
@@ -456,6 +480,12 @@ TEST_F(NationStatisticsTest, GatheringAgainStartsFromZero) {
     st.TOT.RANKING[1] = 1;
     gatherNationStatistics(st);
     EXPECT_EQ(st.OBSZARSW, 1000u);
+    EXPECT_EQ(st.PLUCAS, 7u);
+    EXPECT_EQ(st.OBNIEDOST, 5u);
+    EXPECT_EQ(st.OBBUD, 300u);
+    EXPECT_EQ(st.SMIECISW, 4u);
+    EXPECT_EQ(st.ZANPOWSW, 2.5);
+    EXPECT_EQ(st.REGIONYZAMSW, 1u);
     EXPECT_EQ(st.TOT.ILE[1], 2u);
     EXPECT_EQ(st.TOT.RANKING[1], 2);
     EXPECT_EQ(st.LUDNOSCSW, 150u);

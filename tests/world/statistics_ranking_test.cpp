@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RankCase{"TwoEqual", {5, 5}, 1, 2},
                       RankCase{"TwoEqualSecond", {5, 5}, 2, 2},
                       RankCase{"TwoLarger", {6, 5}, 1, 1},
+                      RankCase{"LastPlayerLeads", {1, 2, 9}, 3, 1},
                       RankCase{"SixLargest", {1, 2, 3, 40, 4, 5}, 4, 1},
                       RankCase{"SixSmallest", {10, 20, 30, 0, 40, 50}, 4, 6},
                       RankCase{"SharedTopWithOne", {9, 9, 1, 1, 1, 1}, 2, 2},

@@ -90,8 +90,11 @@ TEST_F(WorldOverview, LayerOnOwnersColoursThenItsLegend) {
 
     expectMenu();
     EXPECT_EQ(console.row(44), "  <0..D>    0-najgorsze  D-najlepsze");
-    // The panel now takes the colour of the last region drawn, which nobody owns.
+    // The panel now takes the colour of the last region drawn, which nobody owns, out to
+    // the last column of its first and last rows.
     EXPECT_EQ(background(console.cell(40, 40)), 0);
+    EXPECT_EQ(background(console.cell(80, 35)), 0);
+    EXPECT_EQ(background(console.cell(80, 50)), 0);
 }
 
 TEST_F(WorldOverview, LegendsOfTheFirstSevenLayers) {
