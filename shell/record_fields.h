@@ -201,7 +201,7 @@ inline constexpr RecordField kRegionFields[] = {
     {"ZASURANU", offsetof(DANEPOLA, ZASURANU), FieldKind::Real, FieldRange::Amount},
     {"ZASMZZ", offsetof(DANEPOLA, ZASMZZ), FieldKind::Real, FieldRange::Amount},
     {"ZANPOWIETRZA", offsetof(DANEPOLA, ZANPOWIETRZA), FieldKind::Real, FieldRange::Amount},
-    {"SMIECI", offsetof(DANEPOLA, SMIECI), FieldKind::Real, FieldRange::Amount},
+    {"SMIECI", offsetof(DANEPOLA, SMIECI), FieldKind::Real, FieldRange::Balance},
     {"SZCZESCIE", offsetof(DANEPOLA, SZCZESCIE), FieldKind::Real, FieldRange::Balance},
     {"PRODUKCJAMIEJSCOWA", offsetof(DANEPOLA, PRODUKCJAMIEJSCOWA), FieldKind::Real, FieldRange::Amount},
     {"ZYWNOSCSPICHLERZE", offsetof(DANEPOLA, ZYWNOSCSPICHLERZE), FieldKind::Unsigned64, FieldRange::Count},

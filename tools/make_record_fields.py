@@ -11,9 +11,9 @@ the largest value the longest games reach (ZT_MAXIMA=1 ./build/zantorelvicus_tes
            them stays within INT64 (the largest seen: a nation's people, about 5.3e7)
   Amount   a real that never falls below 0 (pollution, garbage, reserves, levels, shares): below
            1e15 (the largest seen: the air pollution of a region, about 1.3e10)
-  Balance  the treasury, the point balances and a region's happiness, which payments and bad
-           times may take below 0: above -1e15 and below 1e15 (the largest seen: the treasury,
-           about 1.9e10)
+  Balance  the treasury, the point balances, a region's happiness and its garbage, which
+           payments, bad times and the paper mills' ecology may take below 0: above -1e15 and
+           below 1e15 (the largest seen: the treasury, about 1.9e10)
   Rate     a development rate or an invention's bonus, added to a balance or a level over and
            over: 0 up to below 1e9 (the largest seen: about 150)
 
@@ -27,7 +27,8 @@ KINDS = {"double": "Real", "QWORD": "Unsigned64", "INT64": "Signed64"}
 # Written by no save and read by no load: it never reaches the game, whatever a file holds there.
 UNUSED = {"MAGWEGIEL"}
 
-BALANCES = {"ZLOTO", "NAUKA", "WOJSKO", "FILOZOFIA", "RELIGIA", "KULTURA", "ODKRYCIA", "ROZWOJ", "SZCZESCIE"}
+BALANCES = {"ZLOTO", "NAUKA", "WOJSKO", "FILOZOFIA", "RELIGIA", "KULTURA", "ODKRYCIA", "ROZWOJ", "SZCZESCIE",
+            "SMIECI"}
 RATES = {"NAPEDUIW", "NAPEDPR", "NAPEDPPIW", "NAPEDFS", "NAPEDAIP", "NAPEDODKR", "NAPEDPRZ",
          "BNAUKA", "BWOJSKO", "BROLNICTWO", "BROZWOJ", "BFILOZOFIA", "BRELIGIA", "BKULTURA", "BZLOTO",
          "BODKRYCIA", "BMEDYCYNA", "BEKOLOGIA"}

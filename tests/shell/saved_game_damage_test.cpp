@@ -227,7 +227,7 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         // Amount: 1e15, never below 0.
         {"air pollution at 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e15; }},
         {"a level at 1e15", [](REKORDRESZTY& r) { r.GRACZ[2].MEDYCYNA = 1e15; }},
-        {"garbage below 0", [](REKORDRESZTY& r) { r.MAPA[2].SMIECI = -1.0; }},
+        {"air pollution below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZANPOWIETRZA = -1.0; }},
         {"a level below 0", [](REKORDRESZTY& r) { r.GRACZ[5].MINISTERNAUKI = -0.5; }},
         {"the fuel supply below 0", [](REKORDRESZTY& r) { r.GRACZ[6].ZAOPATRZENIEWPALIWO = -std::numeric_limits<double>::denorm_min(); }},
         // Balance: 1e15 either way.
@@ -255,10 +255,11 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.GRACZ[1].ZLOTO = below(1e15);
              r.GRACZ[1].NAUKA = -below(1e15);
          }},
-        {"debts, negative points and unhappiness", [](REKORDRESZTY& r) {
+        {"debts, negative points, unhappiness and garbage below 0", [](REKORDRESZTY& r) {
              r.GRACZ[2].ZLOTO = -12345.75;
              r.GRACZ[2].WOJSKO = -0.5;
              r.MAPA[4].SZCZESCIE = -40.25;
+             r.MAPA[5].SMIECI = -218.568;  // as paper mills leave it
          }},
         {"a rate and a bonus just below 1e9", [](REKORDRESZTY& r) {
              r.GRACZ[3].NAPEDPRZ = below(1e9);
