@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -473,6 +474,39 @@ TEST_F(SavedGameDamage, AStaleTemporaryFileGoesAtTheSlotsNextSaveOrLoad) {
     EXPECT_FALSE(saveToSlot(5, error));
     EXPECT_FALSE(fs::exists("zapis5.dat.tmp"));
     EXPECT_TRUE(fs::is_directory("zapis5.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+// Saved games kept from elsewhere (of this version and of the ones before): each loads and plays
+// on for 20 years with the state checked every year and at its end. Runs with ZT_SAVES_DIR set
+// to a directory of saved-game files.
+TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
+    namespace fs = std::filesystem;
+    const char* from = std::getenv("ZT_SAVES_DIR");
+    if (from == nullptr) GTEST_SKIP() << "runs with ZT_SAVES_DIR";
+    int played = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(from)) {
+        SCOPED_TRACE(e.path().string());
+        REKORDRESZTY* record = &damaged;
+        std::ifstream in(e.path(), std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(record), sizeof *record));
+        const LONGWORD year = record->ROK;
+        ScopedTempDir dir;
+        fs::copy_file(e.path(), savedGameFileName(1));
+        const WholeGameFigures f =
+            playWholeGame({.withHuman = true, .checkpointEvery = 5, .loadSlotOne = true, .lastYear = year + 20});
+        EXPECT_TRUE(f.loaded);
+        EXPECT_FALSE(f.refused);
+        EXPECT_EQ(f.damageLoaded, "");
+        EXPECT_EQ(f.breach, "");
+        EXPECT_GE(f.years, year + 20);
+        std::printf("[ save     ] %s: year %u, played on to %lu\n", e.path().filename().c_str(), year, f.years);
+        ++played;
+    }
+    EXPECT_GT(played, 0);
 }
 
 }  // namespace
