@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cp852.h"
 #include "shell/game_state.h"
 #include "shell/saved_game.h"
 #include "world/region_descriptors.h"
@@ -38,7 +39,7 @@ void setUpFullGame() {
     LGK = 2;
     I = 1;
     KATEGORIA = 9;
-    KATEGORIANAZWA = "Velkar";
+    KATEGORIANAZWA = "Velkar Świata"_cp;
     MAXTUR = 144;
     RUNDA = 99;
     IC = '3';
@@ -48,6 +49,7 @@ void setUpFullGame() {
         GRACZ[p].IMIE = "Gracz " + std::to_string(p);
         GRACZ[p].CCK = static_cast<BYTE>(p > 2 ? p - 2 : 0);
         GRACZ[p].STOLICA = static_cast<WORD>(p);
+        GRACZ[p].LUDNOSC = 150;  // a live nation holds people
     }
     GRANICASWIATA = kWorldMaxRegions;
     for (int k = 1; k <= kWorldMaxRegions; ++k) {

@@ -1,6 +1,7 @@
 // The construction panel's cases that are code of their own rather than rows of the counted
 // kinds' table: the one-off works of a region, the land works and the harbours' limit lines.
 #pragma once
+#include <limits>
 #include <string_view>
 
 #include "console/types.h"
@@ -42,6 +43,12 @@ ChainCommand matchConstructionCommand(std::string_view command);
 // then the counted kinds, with the harbours' limit lines after a refused build.
 void applyConstructionCommand(WORD NRM, std::string_view command);
 void applyConstructionCommand(WORD NRM, const ChainCommand& command);
+
+// Adds people or jobs to a count, stopping at the top of INT64.
+inline void addSaturating(INT64& field, INT64 amount) {
+    constexpr INT64 kTop = std::numeric_limits<INT64>::max();
+    field = field > kTop - amount ? kTop : field + amount;
+}
 
 // Adds to a WORD field of land or forest, stopping at 65535.
 inline void addSaturating(WORD& field, unsigned amount) {

@@ -38,12 +38,13 @@ constexpr OneOffWork kWorks[] = {
 constexpr WORD kSettlementGold = 25;
 constexpr INT64 kSettlers = 50;
 
-// The people of nation I counted in its settled regions other than NRM.
+// The people of nation I counted in its settled regions other than NRM; a count over thousands
+// of regions stops at the top of INT64.
 INT64 peopleElsewhere(WORD NRM) {
     INT64 counted = 0;
     for (int k = 1; k <= GRANICASWIATA; ++k)
         if (k != NRM && MAPA[k].NRGRACZA == I && MAPA[k].OSADA > 0 && MAPA[k].LUDNOSCREGIONU > 0)
-            counted += MAPA[k].LUDNOSCREGIONU;
+            addSaturating(counted, MAPA[k].LUDNOSCREGIONU);
     return counted;
 }
 
@@ -57,12 +58,12 @@ void settle(WORD NRM) {
         nation.STOLICA = NRM;
         // The new capital takes the nation's people that no other settled region holds, so
         // that nobody is counted twice.
-        const INT64 unplaced = nation.LUDNOSC - peopleElsewhere(NRM);
-        region.LUDNOSCREGIONU = unplaced > 0 ? unplaced : 0;
+        const INT64 elsewhere = peopleElsewhere(NRM);
+        region.LUDNOSCREGIONU = nation.LUDNOSC > elsewhere ? nation.LUDNOSC - elsewhere : 0;
     }
     nation.ZLOTO -= kSettlementGold;
-    region.LUDNOSCREGIONU += kSettlers;
-    nation.LUDNOSC += kSettlers;
+    addSaturating(region.LUDNOSCREGIONU, kSettlers);
+    addSaturating(nation.LUDNOSC, kSettlers);
 
     char& mark = region.CONAPOLU;
     if (mark == ' ') mark = '+';
@@ -82,7 +83,7 @@ void build(WORD NRM, const OneOffWork& work) {
     region.*work.flag = 1;
     nation.ZLOTO -= work.gold;
     region.OBSZARBUDOWY = static_cast<WORD>(region.OBSZARBUDOWY - work.land);
-    region.LUDNOSCBIUROKRACJA += work.administrationJobs;
+    addSaturating(region.LUDNOSCBIUROKRACJA, work.administrationJobs);
 }
 
 }  // namespace

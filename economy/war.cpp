@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/year_stocks.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
 
@@ -139,30 +140,30 @@ bool movePeople(DANEGRACZA& att, DANEGRACZA& def, BYTE KGW, WORD CEL, bool wasCa
     if (!wasCapital) {
         const INT64 taken = roundedShare(0.25L, P);
         const INT64 leaving = roundedShare(0.75L, P);
-        att.LUDNOSC += taken;
+        grow(att.LUDNOSC, taken);
         takePeople(def, taken);
         target.LUDNOSCREGIONU = P - leaving;
         // Without a capital the leaving people have nowhere to go: the nation loses them too.
-        if (def.STOLICA > 0) MAPA[def.STOLICA].LUDNOSCREGIONU += leaving;
+        if (def.STOLICA > 0) grow(MAPA[def.STOLICA].LUDNOSCREGIONU, leaving);
         else takePeople(def, leaving);
         return true;
     }
     const WORD refuge = def.OBSZAR > 0 ? lowestRegionOf(KGW, CEL, true) : 0;
     const WORD wilderness = def.OBSZAR > 0 && refuge == 0 ? lowestRegionOf(KGW, CEL, false) : 0;
     if (refuge > 0) {
-        MAPA[refuge].LUDNOSCREGIONU += roundedShare(0.5L, P);
+        grow(MAPA[refuge].LUDNOSCREGIONU, roundedShare(0.5L, P));
         takePeople(def, roundedShare(0.5L, P));
-        att.LUDNOSC += roundedShare(0.25L, P);
+        grow(att.LUDNOSC, roundedShare(0.25L, P));
         target.LUDNOSCREGIONU = roundedShare(0.25L, P);
     } else if (wilderness > 0) {
         MAPA[wilderness].OSADA = 1;
-        MAPA[wilderness].LUDNOSCREGIONU += roundedShare(0.6L, P);
+        grow(MAPA[wilderness].LUDNOSCREGIONU, roundedShare(0.6L, P));
         takePeople(def, roundedShare(0.4L, P));
-        att.LUDNOSC += roundedShare(0.2L, P);
+        grow(att.LUDNOSC, roundedShare(0.2L, P));
         target.LUDNOSCREGIONU = roundedShare(0.2L, P);
     } else {
         takePeople(def, roundedShare(0.5L, P));
-        att.LUDNOSC += roundedShare(0.25L, P);
+        grow(att.LUDNOSC, roundedShare(0.25L, P));
         target.LUDNOSCREGIONU = roundedShare(0.25L, P);
     }
     return true;
@@ -185,7 +186,7 @@ void attackerWins(DANEGRACZA& att, DANEGRACZA& def, BYTE KGW, WORD CEL) {
         target.CONAPOLU = '*';
         if (target.OSADA == 0) target.OSADA = 1;
         // The people the conquest already brought in are counted once.
-        if (!peopleMoved) att.LUDNOSC += target.LUDNOSCREGIONU;
+        if (!peopleMoved) grow(att.LUDNOSC, target.LUDNOSCREGIONU);
         target.LUDNOSCREGIONU = att.LUDNOSC;
         granaryGift(att, target);
         report(" ", att.IMIE.view(), " ustanowiono nową stolicę : "_cp, MAPA[att.STOLICA].NAZWAREGIONU.view());

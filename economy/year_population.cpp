@@ -2,6 +2,7 @@
 // a dwindling capital, a region dying out with what follows for the nation, and the staffing
 // ratio that scales the region's later output.
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,27 @@
 #include "economy/region_formulas.h"
 #include "economy/year_food.h"
 #include "economy/year_stages.h"
+#include "economy/year_stocks.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
 
 namespace {
+
+constexpr INT64 kPeopleTop = std::numeric_limits<INT64>::max();
+
+INT64 asPeople(QWORD n) { return n > static_cast<QWORD>(kPeopleTop) ? kPeopleTop : static_cast<INT64>(n); }
+
+// n + born - died, held within INT64 like the stocks: the counts a load lets in are far below
+// its top, but what grows from them over the years and the regions is not.
+INT64 afterBirthsAndDeaths(INT64 n, QWORD born, QWORD died) {
+    INT64 v = n;
+    if (born >= died) {
+        grow(v, asPeople(born - died));
+        return v;
+    }
+    const INT64 loss = asPeople(died - born);
+    return v < std::numeric_limits<INT64>::min() + loss ? std::numeric_limits<INT64>::min() : v - loss;
+}
 
 void lowerBirths(YearContext& y) {
     if (y.BONUSURODZEN > 0) --y.BONUSURODZEN;
@@ -75,7 +93,7 @@ void supportCapital(YearContext& y, WORD C) {
         if (r.NRGRACZA != I || r.LUDNOSCREGIONU <= 50) continue;
         const INT64 m = roundHalfEven(r.LUDNOSCREGIONU * 0.02L + 1.0L);
         r.LUDNOSCREGIONU -= m;
-        capital.LUDNOSCREGIONU += m;
+        grow(capital.LUDNOSCREGIONU, m);
         y.PATRIOCI = addClamped(y.PATRIOCI, static_cast<QWORD>(m));
     }
 }
@@ -103,7 +121,7 @@ void dieOut(WORD C) {
     DANEGRACZA& player = GRACZ[I];
     r.OSADA = 0;
     r.CONAPOLU = '@';
-    player.LUDNOSC = player.LUDNOSC - r.LUDNOSCREGIONU > 0 ? player.LUDNOSC - r.LUDNOSCREGIONU : 0;
+    player.LUDNOSC = player.LUDNOSC > r.LUDNOSCREGIONU ? player.LUDNOSC - r.LUDNOSCREGIONU : 0;
     r.LUDNOSCREGIONU = 0;
     if (player.STOLICA == C) player.STOLICA = 0;
 
@@ -175,21 +193,21 @@ void populationStage(YearContext& y, WORD C) {
         writeLn(" aby wesprzeć wymierający region..."_cp);
     }
 
-    const INT64 N = r.LUDNOSCREGIONU;
-    const INT64 born = static_cast<INT64>(URR);
-    const INT64 died = static_cast<INT64>(ZMR);
-    if (N - died + born < 10) {
+    const INT64 after = afterBirthsAndDeaths(r.LUDNOSCREGIONU, URR, ZMR);
+    if (after < 10) {
         dieOut(C);
     } else {
-        r.LUDNOSCREGIONU = N + born - died;
-        player.LUDNOSC = player.LUDNOSC - died + born;
+        r.LUDNOSCREGIONU = after;
+        player.LUDNOSC = afterBirthsAndDeaths(player.LUDNOSC, URR, ZMR);
     }
 }
 
 void staffingRatioStage(YearContext& y, WORD C) {
     const DANEPOLA& r = MAPA[C];
-    const INT64 T = r.LUDNOSCROLNICTWO + r.LUDNOSCNAUKA + r.LUDNOSCKULTURA + r.LUDNOSCRELIGIA +
-                    r.LUDNOSCPRZEMYSL + r.LUDNOSCWOJSKO + r.LUDNOSCBIUROKRACJA;
+    INT64 T = 0;
+    for (INT64 jobs : {r.LUDNOSCROLNICTWO, r.LUDNOSCNAUKA, r.LUDNOSCKULTURA, r.LUDNOSCRELIGIA, r.LUDNOSCPRZEMYSL,
+                       r.LUDNOSCWOJSKO, r.LUDNOSCBIUROKRACJA})
+        grow(T, jobs);
     if (T > 0) {
         y.PROCENT = static_cast<double>(static_cast<long double>(r.LUDNOSCREGIONU) / T);
         if (y.PROCENT > 1) y.PROCENT = 1.0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/quiz.h"
 #include "shell/record_fields.h"
 #include "world/region_descriptors.h"
 
@@ -12,27 +13,37 @@ namespace {
 
 bool isFlag(BYTE v) { return v <= 1; }
 
-// The game never writes a NaN or an infinite real (every exponent bit set), a QWORD at or above
-// 2^63 or a negative INT64 (the top bit set): such a value has wrapped or been damaged, and it
-// would spread through every sum that reads it. A field is refused when all the bits of its
-// kind's mask are set.
-constexpr std::uint64_t kDamageMask[] = {
-    0x7FF0000000000000u,  // Real
-    0x8000000000000000u,  // Unsigned64
-    0x8000000000000000u,  // Signed64
-};
+// A value outside its field's range (shell/record_fields.h) is one no game reaches: damage, or
+// on its way to become it, since every sum and product of play grows from it. A NaN is outside
+// every range.
+bool isWithin(const unsigned char* at, const RecordField& f) {
+    const FieldBound& b = boundOf(f.range);
+    switch (f.kind) {
+    case FieldKind::Real: {
+        double v;
+        std::memcpy(&v, at, sizeof v);
+        return v < b.beyond && (b.negative ? v > -b.beyond : v >= 0.0);
+    }
+    case FieldKind::Unsigned64: {
+        QWORD v;
+        std::memcpy(&v, at, sizeof v);
+        return v < static_cast<QWORD>(b.beyond);
+    }
+    case FieldKind::Signed64: {
+        INT64 v;
+        std::memcpy(&v, at, sizeof v);
+        return v >= 0 && v < static_cast<INT64>(b.beyond);
+    }
+    }
+    return false;
+}
 
 template <std::size_t N>
 bool areFieldsSound(const void* record, const RecordField (&fields)[N]) {
     const auto* bytes = static_cast<const unsigned char*>(record);
-    bool damaged = false;
-    for (const RecordField& f : fields) {
-        std::uint64_t v;
-        std::memcpy(&v, bytes + f.offset, sizeof v);
-        const std::uint64_t mask = kDamageMask[static_cast<int>(f.kind)];
-        damaged |= (v & mask) == mask;
-    }
-    return !damaged;
+    bool sound = true;
+    for (const RecordField& f : fields) sound &= isWithin(bytes + f.offset, f);
+    return sound;
 }
 
 // The bytes of a region record that carry meaning, as 64-bit words: all but the alignment gaps
@@ -66,6 +77,13 @@ bool fits(const ShortString<N>& s) {
     return s.len <= N;
 }
 
+bool isEmptyWindowSlot(const TWYNALAZEK& w) {
+    return w.NAZWAW.len == 0 && w.KUIW == 0 && w.KZLOTO == 0 && w.KPPIW == 0 && w.KPR == 0 && w.KAIP == 0 &&
+           w.KPRZ == 0 && w.KODKR == 0 && w.KFS == 0 && w.BNAUKA == 0 && w.BWOJSKO == 0 && w.BROLNICTWO == 0 &&
+           w.BROZWOJ == 0 && w.BFILOZOFIA == 0 && w.BRELIGIA == 0 && w.BKULTURA == 0 && w.BZLOTO == 0 &&
+           w.BODKRYCIA == 0 && w.BMEDYCYNA == 0 && w.BEKOLOGIA == 0;
+}
+
 bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     if (!fits(p.IMIE) || !fits(p.POMNIEJSZYWYNALAZEK)) return false;
     if (!areFieldsSound(&p, kPlayerFields)) return false;
@@ -81,6 +99,12 @@ bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     // is a catalogue number (or 0) and the count of main inventions never passes it. The window
     // then stays within the table of buyers.
     if (p.OSTWYNALAZEK >= OWYNALAZEK || p.WYNALAZEKGLOWNY > p.OSTWYNALAZEK) return false;
+    // Every building of the window leaves the slots past the catalogue's end empty; an invention
+    // there could be bought and carry the window out of the catalogue.
+    for (int k = OWYNALAZEK - p.OSTWYNALAZEK; k <= 15; ++k)
+        if (!isEmptyWindowSlot(p.TWYNALAZKOW[k])) return false;
+    // A nation of the conquest lives while it has people: below 10 it dies out or is wiped out.
+    if (r.KATEGORIA == 9 && p.KODZYCIA == 0 && p.LUDNOSC < 10) return false;
     // A capital is a settled region of its own nation: every stage that moves it keeps it so,
     // and a nation that dies out keeps its capital or has none.
     if (p.STOLICA > r.GRANICASWIATA) return false;
@@ -119,6 +143,19 @@ bool isRegionSound(const DANEPOLA& m, bool inPlay, BYTE players) {
 
 bool isOneOf(CHAR c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
+// Every line of the event report begins "rok ", the year it was written in, and a blank.
+bool isEventLineOfYear(std::string_view line, LONGWORD year) {
+    if (line.substr(0, 4) != "rok ") return false;
+    std::size_t at = 4;
+    unsigned long long written = 0;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') {
+        written = written * 10 + static_cast<unsigned>(line[at] - '0');
+        if (written > year) return false;
+        ++at;
+    }
+    return at > 4 && at < line.size() && line[at] == ' ';
+}
+
 template <class RegionCheck>
 bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     if (r.LICZBAGRACZY < 2 || r.LICZBAGRACZY > 6) return false;
@@ -140,12 +177,30 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     if (r.ROKSTR.view() != (r.ROK == 0 ? std::string() : std::to_string(r.ROK))) return false;
 
     if (r.COSIESTALOLINIA > 20 || r.NRRAPORTU < r.COSIESTALOLINIA) return false;
+    for (int n = 1; n <= r.COSIESTALOLINIA; ++n)
+        if (!isEventLineOfYear(r.COSIESTALO[n].view(), r.ROK)) return false;
+
+    // The label is the one set-up gives the category; the quiz screen and the results show it.
+    bool knownLabel = false;
+    for (BYTE k = 1; k <= 9; ++k) knownLabel |= r.KATEGORIANAZWA.view() == categoryLabel(k);
+    if (!knownLabel) return false;
+    // Only the conquest has a world, years and a report; a quiz leaves them as the program started.
+    if (r.KATEGORIA != 9 && (r.GRANICASWIATA != 0 || r.ROK != 0 || r.NRRAPORTU != 0 || r.CALYSWIATODKRYTY != 0))
+        return false;
 
     if (r.GRANICASWIATA > kWorldMaxRegions) return false;
     if (r.KATEGORIA == 9 && r.GRANICASWIATA < r.LICZBAGRACZY) return false;
 
     for (int p = 1; p <= 6; ++p)
         if (!isPlayerSound(r.GRACZ[p], p, r)) return false;
+    // Each finishing place goes to one nation: the next winner takes one more than those before.
+    unsigned placesTaken = 0;
+    for (int p = 1; p <= r.LICZBAGRACZY; ++p) {
+        const QWORD place = r.GRACZ[p].SLONIE;
+        if (place == 0) continue;
+        if (placesTaken & (1u << place)) return false;
+        placesTaken |= 1u << place;
+    }
     for (int k = 1; k <= kWorldRecords; ++k)
         if (!regionSound(k, k <= r.GRANICASWIATA)) return false;
 

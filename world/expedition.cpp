@@ -1,5 +1,6 @@
 // An expedition: the current player pays 3 explorer points and discovers one new region at
 // the end of the world.
+#include <limits>
 #include <string>
 
 #include "console/console.h"
@@ -17,8 +18,10 @@ constexpr INT64 kNewcomers = 125;
 // The region becomes the nation's capital: the whole nation moves in, with 125 newcomers.
 void makeCapital(DANEGRACZA& player, DANEPOLA& region, WORD R) {
     region.OSADA = 1;
-    region.LUDNOSCREGIONU = player.LUDNOSC + kNewcomers;
-    player.LUDNOSC = player.LUDNOSC + kNewcomers;
+    // A count at the top of INT64 stays there.
+    const INT64 top = std::numeric_limits<INT64>::max();
+    player.LUDNOSC = player.LUDNOSC > top - kNewcomers ? top : player.LUDNOSC + kNewcomers;
+    region.LUDNOSCREGIONU = player.LUDNOSC;
     player.STOLICA = R;
     region.CONAPOLU = '*';
 }

@@ -1,10 +1,10 @@
 #include "tests/acceptance/whole_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -17,6 +17,8 @@
 #include "shell/saved_game.h"
 #include "shell/saved_record_check.h"
 
+FieldExtremes* fieldExtremes = nullptr;
+
 namespace {
 
 // A QWORD stock above this has wrapped below zero somewhere on its way.
@@ -24,8 +26,56 @@ constexpr QWORD kWrappedQword = QWORD{1} << 63;
 
 std::string who(int p) { return "gracz " + std::to_string(p) + " (" + cp852::toUtf8(GRACZ[p].IMIE.view()) + ")"; }
 
+double fieldValue(const unsigned char* at, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Real: {
+        double v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    case FieldKind::Unsigned64: {
+        QWORD v;
+        std::memcpy(&v, at, sizeof v);
+        return static_cast<double>(v);
+    }
+    case FieldKind::Signed64: {
+        INT64 v;
+        std::memcpy(&v, at, sizeof v);
+        return static_cast<double>(v);
+    }
+    }
+    return 0.0;
+}
+
 template <std::size_t N>
-std::string fieldBreach(const void* record, const RecordField (&fields)[N], bool deposits) {
+void noteExtremes(const void* record, const RecordField (&fields)[N], const std::string& where) {
+    const auto* bytes = static_cast<const unsigned char*>(record);
+    for (const RecordField& f : fields) {
+        const double v = fieldValue(bytes + f.offset, f.kind);
+        FieldExtreme& e = (*fieldExtremes)[&f];
+        if (std::fabs(v) > e.largest) {
+            e.largest = std::fabs(v);
+            e.largestWhere = where;
+        }
+        e.lowest = std::min(e.lowest, v);
+    }
+}
+
+void noteAllExtremes() {
+    const std::string year = "rok " + std::to_string(ROK);
+    noteExtremes(&gameState.saved, kRecordFields, year);
+    for (int p = 1; p <= 6; ++p) {
+        noteExtremes(&GRACZ[p], kPlayerFields, year + ", " + who(p));
+        for (int w = 1; w <= 15; ++w) noteExtremes(&GRACZ[p].TWYNALAZKOW[w], kInventionFields, year + ", " + who(p));
+    }
+    for (int k = 1; k <= std::min<int>(GRANICASWIATA, kWorldRecords); ++k)
+        noteExtremes(&MAPA[k], kRegionFields, year + ", region " + std::to_string(k));
+}
+
+// What play must never make of a number, whatever the load allows: a real not finite, a count
+// wrapped past 2^63, a signed count below 0.
+template <std::size_t N>
+std::string fieldBreach(const void* record, const RecordField (&fields)[N]) {
     const auto* bytes = static_cast<const unsigned char*>(record);
     for (const RecordField& f : fields) {
         std::ostringstream out;
@@ -34,7 +84,6 @@ std::string fieldBreach(const void* record, const RecordField (&fields)[N], bool
             double v;
             std::memcpy(&v, bytes + f.offset, sizeof v);
             if (!std::isfinite(v)) out << f.name << " = " << v;
-            else if (deposits && std::strncmp(f.name, "ZAS", 3) == 0 && v < 0.0) out << f.name << " = " << v;
             break;
         }
         case FieldKind::Unsigned64: {
@@ -72,53 +121,23 @@ bool shows(const ScriptedConsole& c, std::string_view utf8) {
 
 }  // namespace
 
+// Every rule of a single record is the load check's; play adds the damage of its numbers, named
+// by field, which the load check refuses too but cannot name.
 std::string playStateBreach() {
     const std::string year = "rok " + std::to_string(ROK) + ": ";
-    if (LICZBAGRACZY < 2 || LICZBAGRACZY > 6) return year + "LICZBAGRACZY = " + std::to_string(LICZBAGRACZY);
+    if (fieldExtremes != nullptr) noteAllExtremes();
     for (int p = 1; p <= 6; ++p) {
-        std::string b = fieldBreach(&GRACZ[p], kPlayerFields, false);
+        std::string b = fieldBreach(&GRACZ[p], kPlayerFields);
         if (!b.empty()) return year + who(p) + ", " + b;
         for (int w = 1; w <= 15; ++w) {
-            b = fieldBreach(&GRACZ[p].TWYNALAZKOW[w], kInventionFields, false);
+            b = fieldBreach(&GRACZ[p].TWYNALAZKOW[w], kInventionFields);
             if (!b.empty()) return year + who(p) + ", TWYNALAZKOW[" + std::to_string(w) + "]." + b;
         }
     }
-    if (std::string b = fieldBreach(&gameState.saved, kRecordFields, false); !b.empty()) return year + b;
+    if (std::string b = fieldBreach(&gameState.saved, kRecordFields); !b.empty()) return year + b;
     for (int k = 1; k <= kWorldRecords; ++k) {
-        const DANEPOLA& m = MAPA[k];
-        if (m.NRGRACZA > LICZBAGRACZY)
-            return year + "region " + std::to_string(k) + ", NRGRACZA = " + std::to_string(m.NRGRACZA);
-        if (k > GRANICASWIATA) {
-            if (!isUndiscoveredRegionBlank(m)) return year + "region " + std::to_string(k) + " past the edge holds data";
-            continue;
-        }
-        std::string b = fieldBreach(&m, kRegionFields, true);
-        if (!b.empty()) return year + "region " + std::to_string(k) + " of gracz " + std::to_string(m.NRGRACZA) + ", " + b;
-    }
-    std::set<QWORD> places;
-    for (int p = 1; p <= LICZBAGRACZY; ++p) {
-        const DANEGRACZA& g = GRACZ[p];
-        if (g.STOLICA != 0) {
-            if (g.STOLICA > GRANICASWIATA) return year + who(p) + ", STOLICA = " + std::to_string(g.STOLICA) + " out of the world";
-            const DANEPOLA& c = MAPA[g.STOLICA];
-            if (c.NRGRACZA != p || c.OSADA != 1)
-                return year + who(p) + ", STOLICA = " + std::to_string(g.STOLICA) + " owned by " +
-                       std::to_string(c.NRGRACZA) + ", OSADA = " + std::to_string(c.OSADA);
-        }
-        if (g.SLONIE > LICZBAGRACZY) return year + who(p) + ", SLONIE = " + std::to_string(g.SLONIE);
-        if (g.SLONIE != 0 && !places.insert(g.SLONIE).second)
-            return year + who(p) + ", SLONIE = " + std::to_string(g.SLONIE) + " taken twice";
-    }
-    if (COSIESTALOLINIA > 20 || NRRAPORTU < COSIESTALOLINIA)
-        return year + "COSIESTALOLINIA = " + std::to_string(COSIESTALOLINIA) + ", NRRAPORTU = " + std::to_string(NRRAPORTU);
-    for (int n = 1; n <= COSIESTALOLINIA; ++n) {
-        std::string_view line = COSIESTALO[n].view();
-        // "rok ", the year, a blank: every line begins so.
-        std::size_t digits = 4;
-        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-        if (line.substr(0, 4) != "rok " || digits == 4 || digits >= line.size() || line[digits] != ' ' ||
-            std::stoul(std::string(line.substr(4, digits - 4))) > ROK)
-            return year + "COSIESTALO[" + std::to_string(n) + "] = \"" + cp852::toUtf8(line) + "\"";
+        std::string b = fieldBreach(&MAPA[k], kRegionFields);
+        if (!b.empty()) return year + "region " + std::to_string(k) + " of gracz " + std::to_string(MAPA[k].NRGRACZA) + ", " + b;
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "console/scripted_platform.h"
@@ -44,6 +45,18 @@ struct WholeGameFigures {
 std::string wholeStateBreach();
 // The rules of the whole state that play keeps and the load check cannot see; the first breach as text, or empty.
 std::string playStateBreach();
+
+// The largest magnitude and the lowest value a 64-bit field of the record held, over every
+// player, window, region in play, at the checks made while `fieldExtremes` points at a table:
+// the measurement the load check's bounds stand on.
+struct FieldExtreme {
+    double largest = 0.0;
+    double lowest = 0.0;
+    std::string largestWhere;
+};
+struct RecordField;
+using FieldExtremes = std::map<const RecordField*, FieldExtreme>;
+extern FieldExtremes* fieldExtremes;
 
 // The saved record of this moment: the load check, then save, load and save again byte for
 // byte (in the current directory, slots 8 and 9). Empty, or what went wrong.

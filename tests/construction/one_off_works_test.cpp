@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,53 @@ TEST_F(OneOffWorks, OtherCommandsAreNotOneOffWorks) {
     for (const char* command : {"OSA-", "osa", "OSAD", " OSA", "DR", "SPI", "KON", ""})
         EXPECT_FALSE(applyOneOffWork(2, command)) << command;
     EXPECT_TRUE(unchanged());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Counts a load lets in, summed over a whole world ----
+
+constexpr INT64 kJustBelowTheBound = (INT64{1} << 53) - 1;  // the largest count a load accepts
+constexpr INT64 kTop = std::numeric_limits<INT64>::max();
+
+// The people of 1599 other settled regions, each just below what a load accepts, pass INT64
+// together (a wrapped count would come out below 0): the count stops at its top, so the new
+// capital gets only its settlers.
+TEST_F(OneOffWorks, PeopleCountedInAWorldOfRegionsStopAtTheTop) {
+    GRANICASWIATA = 1600;
+    for (int n = 1; n <= 1600; ++n) {
+        MAPA[n].NRGRACZA = 1;
+        MAPA[n].OSADA = n == 2 ? 0 : 1;
+        MAPA[n].LUDNOSCREGIONU = n == 2 ? 0 : kJustBelowTheBound;
+    }
+    GRACZ[1].ZLOTO = 25;
+    GRACZ[1].LUDNOSC = kJustBelowTheBound;
+    EXPECT_TRUE(applyOneOffWork(2, "OSA"));
+    EXPECT_EQ(GRACZ[1].STOLICA, 2);
+    EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, 50);
+    EXPECT_EQ(GRACZ[1].LUDNOSC, kJustBelowTheBound + 50);
+}
+
+// Counts that play has already carried to the top stay there.
+TEST_F(OneOffWorks, SettlersAndJobsAtTheTopStayThere) {
+    GRACZ[1].ZLOTO = 1000;
+    GRACZ[1].STOLICA = 3;
+    MAPA[3].OSADA = 1;
+    GRACZ[1].LUDNOSC = kTop;
+    MAPA[2].LUDNOSCREGIONU = kTop - 10;
+    EXPECT_TRUE(applyOneOffWork(2, "OSA"));
+    EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, kTop);
+    EXPECT_EQ(GRACZ[1].LUDNOSC, kTop);
+
+    GRACZ[1].WYNALAZEKGLOWNY = 1000;
+    MAPA[2].BANKI = 7;
+    MAPA[2].OBSZARBUDOWY = 5;
+    MAPA[2].LUDNOSCBIUROKRACJA = kTop - 19;
+    EXPECT_TRUE(applyOneOffWork(2, "GIE"));
+    EXPECT_EQ(MAPA[2].GIELDA, 1);
+    EXPECT_EQ(MAPA[2].LUDNOSCBIUROKRACJA, kTop);
 }
 
 }  // namespace

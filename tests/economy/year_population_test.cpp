@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -578,6 +579,51 @@ TEST_F(PopulationStage, StaffingRatioIsPeopleOverJobsAtMostOne) {
         staffingRatioStage(year, 2);
         EXPECT_DOUBLE_EQ(year.PROCENT, c.ratio) << c.people << " " << c.farmJobs << " " << c.armyJobs;
     }
+}
+
+// ---- Counts a load lets in, and what play makes of them ----
+
+constexpr INT64 kJustBelowTheBound = (INT64{1} << 53) - 1;  // the largest count a load accepts
+constexpr INT64 kPeopleTop = std::numeric_limits<INT64>::max();
+
+// Every region of a full world holds just under what a load accepts, and each year adds nine
+// tenths to it: the nation's count passes INT64 after about a thousand regions and stops at its
+// top; each region's own count stays exact.
+TEST_F(PopulationStage, ANationsCountOverAWholeWorldStopsAtTheTop) {
+    GRANICASWIATA = 2719;
+    GRACZ[1].LUDNOSC = kJustBelowTheBound;
+    for (WORD n = 1; n <= 2719; ++n) {
+        settled(n, 1, kJustBelowTheBound);
+        queueReals({0.99L, 0.08L});
+        run(n, 180, 0);
+        ASSERT_GT(MAPA[n].LUDNOSCREGIONU, kJustBelowTheBound) << n;
+        ASSERT_GT(GRACZ[1].LUDNOSC, kJustBelowTheBound) << n;
+    }
+    EXPECT_EQ(GRACZ[1].LUDNOSC, kPeopleTop);
+    EXPECT_EQ(year.URODZENI, std::numeric_limits<QWORD>::max());
+}
+
+// A region that play has carried to the top: its births would pass it, and its count stays there.
+TEST_F(PopulationStage, ARegionAtTheTopStaysThere) {
+    GRACZ[1].LUDNOSC = kPeopleTop - 5;
+    settled(2, 1, kPeopleTop - 5);
+    queueReals({0.99L, 0.08L});
+    run(2, 180, 0);
+    EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, kPeopleTop);
+    EXPECT_EQ(GRACZ[1].LUDNOSC, kPeopleTop);
+    EXPECT_EQ(MAPA[2].OSADA, 1);
+}
+
+// Jobs at the top of INT64 in two groups, as building leaves a group that would pass it: their
+// sum stops at the top (wrapped, it would come out below 0 and read as no jobs), and half as
+// many people fill half of them.
+TEST_F(PopulationStage, StaffingRatioOfJobsAtTheTop) {
+    DANEPOLA& r = MAPA[2];
+    r.LUDNOSCROLNICTWO = kPeopleTop;
+    r.LUDNOSCPRZEMYSL = kPeopleTop;
+    r.LUDNOSCREGIONU = kPeopleTop / 2;
+    staffingRatioStage(year, 2);
+    EXPECT_DOUBLE_EQ(year.PROCENT, 0.5);
 }
 
 }  // namespace

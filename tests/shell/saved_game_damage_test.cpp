@@ -1,16 +1,21 @@
-// Damage in a saved game that the structure alone does not show: non-finite reals, 64-bit counts
-// that have wrapped, and data in the regions past the world's edge. Each is laid into a real
-// saved game (one the program saved while playing) and must be refused at the load screen with
-// its message, leaving the game as it was; the real file and bytes that carry no meaning load.
+// Damage in a saved game that the structure alone does not show: reals and 64-bit counts outside
+// the ranges a game keeps them in, data in the regions past the world's edge, the rules of the
+// record that play keeps (reserves, finishing places, event lines) and the fields that must agree
+// with each other (a live nation's people, the window's end, a quiz without a world, the
+// category's label). Each is laid into a real saved game (one the program saved while playing)
+// and must be refused at the load screen with its message, leaving the game as it was; the real
+// files, values at the edges of their ranges and bytes that carry no meaning load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -21,6 +26,8 @@
 #include "shell/game_state.h"
 #include "shell/saved_game.h"
 #include "shell/saved_record_check.h"
+#include "shell/quiz.h"
+#include "tests/acceptance/game_script.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 #include "tests/shell/screen_text.h"
@@ -30,6 +37,8 @@ namespace {
 
 // The record of a real game: six nations, six quiz rounds and two more years, saved by the program.
 REKORDRESZTY realSave;
+// A real quiz game of category 4 as it stands at a human's pick in its third round.
+REKORDRESZTY quizSave;
 // Copies of the whole saved part, kept off the stack.
 REKORDRESZTY damaged;
 REKORDRESZTY stateBefore;
@@ -42,6 +51,9 @@ double bitsAsReal(std::uint64_t bits) {
 }
 
 constexpr QWORD kTwoTo63 = QWORD{1} << 63;
+constexpr QWORD kTwoTo53 = QWORD{1} << 53;
+constexpr double kDoubleMax = std::numeric_limits<double>::max();
+double below(double bound) { return std::nextafter(bound, 0.0); }
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -60,6 +72,18 @@ protected:
         ASSERT_EQ(f.breach, "");
         std::ifstream in(savedGameFileName(8), std::ios::binary);
         ASSERT_TRUE(in.read(reinterpret_cast<char*>(&realSave), sizeof realSave));
+
+        GameScript quiz;
+        quiz.key('1').lines({"3", "1", "Ala", "Ola", "2", "4", "6", "n", "n"}).enter();
+        // Two humans pick twice a round: the capture comes at the first human pick of round 3.
+        quiz.picks(4).step([](GameScript& g) {
+            std::memcpy(static_cast<void*>(&quizSave), &gameState.saved, sizeof quizSave);
+            g.pushPick();
+        });
+        quiz.picks(7).thenEnterForever();
+        quiz.run();
+        ASSERT_EQ(quizSave.KATEGORIA, 4);
+        ASSERT_EQ(quizSave.RUNDA, 3);
     }
     void SetUp() override {
         ASSERT_GT(realSave.LICZBAGRACZY, 0) << "no real saved game";
@@ -75,6 +99,12 @@ protected:
         con.clearKeys();
         return loaded;
     }
+    // Each damage laid into `base` is refused at the load screen with the game's message, and the
+    // game loaded before stays byte for byte.
+    void expectEachRefused(const REKORDRESZTY& base, std::span<const struct Damage> cases);
+    // Each change laid into `base` loads, and the game then holds the record as the file does.
+    void expectEachLoads(const REKORDRESZTY& base, std::span<const struct Damage> cases);
+
     ScopedTempDir dir;
     ScriptedConsole con;
 };
@@ -90,6 +120,36 @@ struct Damage {
     const char* what;
     std::function<void(REKORDRESZTY&)> lay;
 };
+
+void SavedGameDamage::expectEachRefused(const REKORDRESZTY& base, std::span<const Damage> cases) {
+    ASSERT_TRUE(loadAtTheScreen(realSave));
+    std::memcpy(static_cast<void*>(&stateBefore), &gameState.saved, sizeof stateBefore);
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memcpy(static_cast<void*>(&damaged), &base, sizeof damaged);
+        c.lay(damaged);
+        EXPECT_FALSE(isSavedRecordSound(damaged));
+        screen().reset();
+        EXPECT_FALSE(loadAtTheScreen(damaged));
+        EXPECT_TRUE(screenShowsLine("  Nie wczytano pliku zapis1.dat: plik nie zawiera poprawnego zapisu gry."));
+        EXPECT_EQ(std::memcmp(&gameState.saved, &stateBefore, sizeof stateBefore), 0);
+    }
+}
+
+void SavedGameDamage::expectEachLoads(const REKORDRESZTY& base, std::span<const Damage> cases) {
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState();
+        std::memcpy(static_cast<void*>(&damaged), &base, sizeof damaged);
+        c.lay(damaged);
+        EXPECT_TRUE(isSavedRecordSound(damaged));
+        EXPECT_TRUE(loadAtTheScreen(damaged));
+        // The load copies all but the header, the fields nothing uses and the unused store.
+        std::memset(static_cast<void*>(&damaged), 0, offsetof(REKORDRESZTY, LICZBAGRACZY));
+        damaged.MAGWEGIEL = 0;
+        EXPECT_EQ(std::memcmp(&gameState.saved, &damaged, sizeof damaged), 0);
+    }
+}
 
 TEST_F(SavedGameDamage, TheRealSaveLoadsAndLeavesEveryRegionPastTheEdgeBlank) {
     const WORD edge = realSave.GRANICASWIATA;
@@ -148,15 +208,65 @@ TEST_F(SavedGameDamage, EachKindIsRefusedWithTheMessageAndTheGameGoesOnAsItWas) 
     }
 }
 
-TEST_F(SavedGameDamage, ValuesAGameCanHoldAndBytesWithoutMeaningLoad) {
-    const WORD edge = realSave.GRANICASWIATA;
+// Values no game comes near, finite as they are: the extremes of each type and one step past
+// the bound of each range. In play they become what the first test refuses.
+TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
     const Damage cases[] = {
-        {"the largest finite real", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = std::numeric_limits<double>::max(); }},
-        {"the lowest finite real", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = -std::numeric_limits<double>::max(); }},
-        {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
+        {"the largest finite real in the treasury", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = kDoubleMax; }},
+        {"the lowest finite real in the treasury", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = -kDoubleMax; }},
+        {"the largest finite real as a rate", [](REKORDRESZTY& r) { r.GRACZ[2].NAPEDUIW = kDoubleMax; }},
+        {"the largest finite real as a level", [](REKORDRESZTY& r) { r.GRACZ[3].MINISTERGOSPODARKI = kDoubleMax; }},
         {"a stock at 2^63-1", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo63 - 1; }},
         {"a world store at 2^63-1", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo63 - 1; }},
-        {"population at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[1].LUDNOSCREGIONU = std::numeric_limits<INT64>::max(); }},
+        {"people at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[1].LUDNOSCREGIONU = std::numeric_limits<INT64>::max(); }},
+        {"workers at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[2].LUDNOSCPRZEMYSL = std::numeric_limits<INT64>::max(); }},
+        // Count: 2^53.
+        {"a stock at 2^53", [](REKORDRESZTY& r) { r.GRACZ[4].WEGIEL = kTwoTo53; }},
+        {"a nation's people at 2^53", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = static_cast<INT64>(kTwoTo53); }},
+        {"a region's people at 2^53", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53); }},
+        {"a granary at 2^53", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = kTwoTo53; }},
+        // Amount: 1e15, never below 0.
+        {"air pollution at 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e15; }},
+        {"a level at 1e15", [](REKORDRESZTY& r) { r.GRACZ[2].MEDYCYNA = 1e15; }},
+        {"air pollution below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZANPOWIETRZA = -1.0; }},
+        {"a level below 0", [](REKORDRESZTY& r) { r.GRACZ[5].MINISTERNAUKI = -0.5; }},
+        {"the fuel supply below 0", [](REKORDRESZTY& r) { r.GRACZ[6].ZAOPATRZENIEWPALIWO = -std::numeric_limits<double>::denorm_min(); }},
+        // Balance: 1e15 either way.
+        {"the treasury at 1e15", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = 1e15; }},
+        {"science points at -1e15", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = -1e15; }},
+        {"happiness at -1e15", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e15; }},
+        // Rate: 1e9, never below 0.
+        {"a rate at 1e9", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e9; }},
+        {"a rate below 0", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDFS = -0.25; }},
+        {"an invention's bonus at 1e9", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e9; }},
+        {"an invention's bonus below 0", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = -1.0; }},
+    };
+    expectEachRefused(realSave, cases);
+}
+
+TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
+    const WORD edge = realSave.GRANICASWIATA;
+    const Damage cases[] = {
+        {"a stock just below 2^53", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo53 - 1; }},
+        {"a world store just below 2^53", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo53 - 1; }},
+        {"people just below 2^53", [](REKORDRESZTY& r) { r.MAPA[1].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53 - 1); }},
+        {"air pollution just below 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e15); }},
+        {"a level just below 1e15", [](REKORDRESZTY& r) { r.GRACZ[6].MINISTERRELIGI = below(1e15); }},
+        {"the treasury just below 1e15 and science points just above -1e15", [](REKORDRESZTY& r) {
+             r.GRACZ[1].ZLOTO = below(1e15);
+             r.GRACZ[1].NAUKA = -below(1e15);
+         }},
+        {"debts, negative points, unhappiness and garbage below 0", [](REKORDRESZTY& r) {
+             r.GRACZ[2].ZLOTO = -12345.75;
+             r.GRACZ[2].WOJSKO = -0.5;
+             r.MAPA[4].SZCZESCIE = -40.25;
+             r.MAPA[5].SMIECI = -218.568;  // as paper mills leave it
+         }},
+        {"a rate and a bonus just below 1e9", [](REKORDRESZTY& r) {
+             r.GRACZ[3].NAPEDPRZ = below(1e9);
+             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e9);
+         }},
+        {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
         {"the unused store at 2^64-1", [](REKORDRESZTY& r) { r.MAGWEGIEL = ~QWORD{0}; }},
         {"the gaps of a region past the edge", [edge](REKORDRESZTY& r) {
              DANEPOLA& m = r.MAPA[edge + 1];
@@ -170,15 +280,126 @@ TEST_F(SavedGameDamage, ValuesAGameCanHoldAndBytesWithoutMeaningLoad) {
              m.OPADY.NAZWA.chars[32] = 'W';
          }},
     };
-    for (const Damage& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetGameState();
-        std::memcpy(static_cast<void*>(&damaged), &realSave, sizeof damaged);
-        c.lay(damaged);
-        EXPECT_TRUE(isSavedRecordSound(damaged));
-        EXPECT_TRUE(loadAtTheScreen(damaged));
-        EXPECT_EQ(LICZBAGRACZY, realSave.LICZBAGRACZY);
-    }
+    expectEachLoads(realSave, cases);
+}
+
+// The rules the whole-game checks keep in play are the load's too, so that the two cannot
+// disagree on a record.
+TEST_F(SavedGameDamage, TheRecordRulesOfPlayAreRefusedAtTheLoad) {
+    ASSERT_GE(realSave.COSIESTALOLINIA, 2);
+    const LONGWORD year = realSave.ROK;
+    const Damage refused[] = {
+        {"a reserve below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZASWEGLA = -0.5; }},
+        {"the last reserve just below 0", [](REKORDRESZTY& r) { r.MAPA[1].ZASMZZ = -std::numeric_limits<double>::denorm_min(); }},
+        {"one finishing place for two nations", [](REKORDRESZTY& r) { r.GRACZ[2].SLONIE = 1; r.GRACZ[5].SLONIE = 1; }},
+        {"the last place twice", [](REKORDRESZTY& r) { r.GRACZ[1].SLONIE = 6; r.GRACZ[6].SLONIE = 6; }},
+        {"an event line without the year", [](REKORDRESZTY& r) { r.COSIESTALO[1] = "Ala coś zrobiła"_cp; }},
+        {"an event line of an empty year", [](REKORDRESZTY& r) { r.COSIESTALO[2] = "rok  Ala"; }},
+        {"an event line of the next year", [year](REKORDRESZTY& r) { r.COSIESTALO[r.COSIESTALOLINIA] = "rok " + std::to_string(year + 1) + " Ala"; }},
+        {"an event line of a year of 30 digits", [](REKORDRESZTY& r) { r.COSIESTALO[1] = "rok 123456789012345678901234567890 Ala"; }},
+        {"an event line with nothing after the year", [year](REKORDRESZTY& r) { r.COSIESTALO[1] = "rok " + std::to_string(year); }},
+        {"an event line with a letter after the year", [year](REKORDRESZTY& r) { r.COSIESTALO[1] = "rok " + std::to_string(year) + "x Ala"; }},
+        {"an event line in capitals", [year](REKORDRESZTY& r) { r.COSIESTALO[1] = "ROK " + std::to_string(year) + " Ala"; }},
+    };
+    expectEachRefused(realSave, refused);
+
+    const Damage loads[] = {
+        {"the six places, each once", [](REKORDRESZTY& r) { for (int p = 1; p <= 6; ++p) r.GRACZ[p].SLONIE = static_cast<QWORD>(7 - p); }},
+        {"an event line of this year and one of year 1", [year](REKORDRESZTY& r) {
+             r.COSIESTALO[1] = "rok 1 Ala";
+             r.COSIESTALO[2] = "rok " + std::to_string(year) + "  naród gracza Ala";
+         }},
+        {"lines past the report's count hold anything", [](REKORDRESZTY& r) {
+             r.COSIESTALOLINIA = 19;
+             r.COSIESTALO[20] = "xyz";
+         }},
+    };
+    expectEachLoads(realSave, loads);
+}
+
+// Fields that must agree with each other: a damaged file that keeps each one in its range.
+TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
+    ASSERT_EQ(realSave.KATEGORIA, 9);
+    ASSERT_EQ(realSave.GRACZ[2].KODZYCIA, 0);
+    const Damage refused[] = {
+        {"a live nation of no people", [](REKORDRESZTY& r) { r.GRACZ[2].LUDNOSC = 0; }},
+        {"a live nation of 9 people", [](REKORDRESZTY& r) { r.GRACZ[2].LUDNOSC = 9; }},
+        {"an invention in the slot of no. 1068", [](REKORDRESZTY& r) {
+             DANEGRACZA& g = r.GRACZ[3];
+             g.OSTWYNALAZEK = 1060;
+             g.TWYNALAZKOW[8] = g.TWYNALAZKOW[1];
+             g.TWYNALAZKOW[8].NAZWAW = "   Wynalazek spoza katalogu";
+         }},
+        {"only a cost in the last slot past the end", [](REKORDRESZTY& r) {
+             DANEGRACZA& g = r.GRACZ[3];
+             g.OSTWYNALAZEK = 1060;
+             for (int k = 8; k <= 15; ++k) g.TWYNALAZKOW[k] = TWYNALAZEK{};
+             g.TWYNALAZKOW[15].KFS = 1;
+         }},
+        {"only a bonus past the end", [](REKORDRESZTY& r) {
+             DANEGRACZA& g = r.GRACZ[3];
+             g.OSTWYNALAZEK = 1066;
+             for (int k = 2; k <= 15; ++k) g.TWYNALAZKOW[k] = TWYNALAZEK{};
+             g.TWYNALAZKOW[2].BEKOLOGIA = 0.5;
+         }},
+        {"the conquest turned into a quiz", [](REKORDRESZTY& r) { r.KATEGORIA = 1; }},
+        {"the conquest turned into the quiz of category 8", [](REKORDRESZTY& r) { r.KATEGORIA = 8; }},
+        {"a category label of 255 bytes", [](REKORDRESZTY& r) { r.KATEGORIANAZWA.len = 255; }},
+        {"a category label of 254 bytes", [](REKORDRESZTY& r) { r.KATEGORIANAZWA.len = 254; }},
+        {"a category label cut short", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = "Velkar"; }},
+        {"no category label", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = ""; }},
+    };
+    expectEachRefused(realSave, refused);
+
+    const Damage quizRefused[] = {
+        {"a quiz with a world", [](REKORDRESZTY& r) {
+             r.GRANICASWIATA = realSave.GRANICASWIATA;
+             for (int k = 1; k <= r.GRANICASWIATA; ++k) r.MAPA[k] = realSave.MAPA[k];
+         }},
+        {"a quiz in a conquest year", [](REKORDRESZTY& r) { r.ROK = 3; r.ROKSTR = "3"; }},
+        {"a quiz with an event report", [](REKORDRESZTY& r) {
+             r.NRRAPORTU = 1;
+             r.COSIESTALOLINIA = 1;
+             r.COSIESTALO[1] = "rok 0 Ala";
+         }},
+        {"a quiz with the whole world discovered", [](REKORDRESZTY& r) { r.CALYSWIATODKRYTY = 1; }},
+    };
+    expectEachRefused(quizSave, quizRefused);
+}
+
+TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
+    const Damage conquest[] = {
+        {"a live nation of 10 people", [](REKORDRESZTY& r) { r.GRACZ[2].LUDNOSC = 10; }},
+        {"a nation died out with none", [](REKORDRESZTY& r) {
+             r.GRACZ[2].KODZYCIA = 1;
+             r.GRACZ[2].LUDNOSC = 0;
+         }},
+        {"a nation wiped out with none", [](REKORDRESZTY& r) {
+             r.GRACZ[4].KODZYCIA = 2;
+             r.GRACZ[4].LUDNOSC = 0;
+         }},
+        {"an invention in the slot of no. 1067", [](REKORDRESZTY& r) {
+             DANEGRACZA& g = r.GRACZ[3];
+             g.OSTWYNALAZEK = 1052;
+             g.TWYNALAZKOW[15] = g.TWYNALAZKOW[1];
+         }},
+        {"the window one past: its last slot empty", [](REKORDRESZTY& r) {
+             DANEGRACZA& g = r.GRACZ[3];
+             g.OSTWYNALAZEK = 1053;
+             g.TWYNALAZKOW[15] = TWYNALAZEK{};
+             g.TWYNALAZKOW[15].NAZWAW.chars[3] = 'x';  // past the empty name: no meaning
+             g.TWYNALAZKOW[15].gap52[1] = 0xA5;
+         }},
+    };
+    expectEachLoads(realSave, conquest);
+
+    std::vector<Damage> labels;
+    for (BYTE k = 1; k <= 9; ++k)
+        labels.push_back({"one of the nine labels", [k](REKORDRESZTY& r) { r.KATEGORIANAZWA = categoryLabel(k); }});
+    expectEachLoads(realSave, labels);
+    expectEachLoads(quizSave, labels);
+    const Damage quiz[] = {{"the quiz as the program left it", [](REKORDRESZTY&) {}}};
+    expectEachLoads(quizSave, quiz);
 }
 
 // An expedition discovers the next region from a blank record, whatever the record held: with
@@ -253,6 +474,39 @@ TEST_F(SavedGameDamage, AStaleTemporaryFileGoesAtTheSlotsNextSaveOrLoad) {
     EXPECT_FALSE(saveToSlot(5, error));
     EXPECT_FALSE(fs::exists("zapis5.dat.tmp"));
     EXPECT_TRUE(fs::is_directory("zapis5.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+// Saved games kept from elsewhere (of this version and of the ones before): each loads and plays
+// on for 20 years with the state checked every year and at its end. Runs with ZT_SAVES_DIR set
+// to a directory of saved-game files.
+TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
+    namespace fs = std::filesystem;
+    const char* from = std::getenv("ZT_SAVES_DIR");
+    if (from == nullptr) GTEST_SKIP() << "runs with ZT_SAVES_DIR";
+    int played = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(from)) {
+        SCOPED_TRACE(e.path().string());
+        REKORDRESZTY* record = &damaged;
+        std::ifstream in(e.path(), std::ios::binary);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(record), sizeof *record));
+        const LONGWORD year = record->ROK;
+        ScopedTempDir dir;
+        fs::copy_file(e.path(), savedGameFileName(1));
+        const WholeGameFigures f =
+            playWholeGame({.withHuman = true, .checkpointEvery = 5, .loadSlotOne = true, .lastYear = year + 20});
+        EXPECT_TRUE(f.loaded);
+        EXPECT_FALSE(f.refused);
+        EXPECT_EQ(f.damageLoaded, "");
+        EXPECT_EQ(f.breach, "");
+        EXPECT_GE(f.years, year + 20);
+        std::printf("[ save     ] %s: year %u, played on to %lu\n", e.path().filename().c_str(), year, f.years);
+        ++played;
+    }
+    EXPECT_GT(played, 0);
 }
 
 }  // namespace

@@ -370,14 +370,24 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
     const Mutation edges[] = {
         [](REKORDRESZTY& r) { r.GRANICASWIATA = 2719; for (int k = 6; k <= 2719; ++k) r.MAPA[k] = r.MAPA[4]; },
         [](REKORDRESZTY& r) { r.RUNDA = 200; },  // saved again in the continuation
-        [](REKORDRESZTY& r) { r.COSIESTALOLINIA = 20; r.NRRAPORTU = 500; },
+        [](REKORDRESZTY& r) {
+            r.COSIESTALOLINIA = 20;
+            r.NRRAPORTU = 500;
+            for (int n = 3; n <= 20; ++n) r.COSIESTALO[n] = "rok " + std::to_string(n <= 8 ? n : 8) + " gracz Ala";
+        },
         [](REKORDRESZTY& r) { r.GRACZ[2].IMIE = "Piętnaścieznaków"_cp; },
-        [](REKORDRESZTY& r) { r.ROK = 0; r.ROKSTR = ""; },
+        // Before the first conquest year: no year and no report.
+        [](REKORDRESZTY& r) { r.ROK = 0; r.ROKSTR = ""; r.COSIESTALOLINIA = 0; r.NRRAPORTU = 0; },
         [](REKORDRESZTY& r) { r.JUZBYLI[1322] = 10; r.JUZBYLI[1] = 3; },
         [](REKORDRESZTY& r) { keepUndrawn(r, 216); },  // just enough for the 24 rounds left
         // The window at the catalogue's last entry, every main invention bought; one main
         // invention for every number the window passed.
-        [](REKORDRESZTY& r) { r.GRACZ[2].OSTWYNALAZEK = 1067; r.GRACZ[2].WYNALAZEKGLOWNY = 290; },
+        // Every slot of the window is then past the end, and empty.
+        [](REKORDRESZTY& r) {
+            r.GRACZ[2].OSTWYNALAZEK = 1067;
+            r.GRACZ[2].WYNALAZEKGLOWNY = 290;
+            for (TWYNALAZEK& w : r.GRACZ[2].TWYNALAZKOW) w = TWYNALAZEK{};
+        },
         [](REKORDRESZTY& r) { r.GRACZ[2].WYNALAZEKGLOWNY = 17; },
         // A continuation loaded over and over stops at the top of its round counter.
         [](REKORDRESZTY& r) { r.MAXTUR = 144; r.RUNDA = 65535; },

@@ -1,0 +1,77 @@
+// The measurement behind the load check's bounds: the longest games the driver plays, with the
+// largest value each 64-bit field of the record reaches at the yearly checks, by range. Each
+// range's bound must stand at least 1000 times above its largest value, and no field may fall
+// below 0 where its range does not allow it. Runs with ZT_MAXIMA=1 (about 15 minutes);
+// ZT_MAXIMA_YEARS sets the years after the quiz (1000).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "shell/record_fields.h"
+#include "tests/acceptance/whole_game.h"
+#include "tests/shell/scoped_temp_dir.h"
+
+namespace {
+
+const char* rangeName(FieldRange r) {
+    switch (r) {
+    case FieldRange::Count: return "Count";
+    case FieldRange::Amount: return "Amount";
+    case FieldRange::Balance: return "Balance";
+    case FieldRange::Rate: return "Rate";
+    }
+    return "?";
+}
+
+TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
+    if (std::getenv("ZT_MAXIMA") == nullptr) GTEST_SKIP() << "runs with ZT_MAXIMA=1";
+    const char* yearsText = std::getenv("ZT_MAXIMA_YEARS");
+    const int years = yearsText ? std::atoi(yearsText) : 1000;
+    FieldExtremes extremes;
+    fieldExtremes = &extremes;
+    const WholeGameOptions games[] = {
+        {.withHuman = false, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
+        {.withHuman = true, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
+        {.withHuman = false, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 1},
+        {.withHuman = true, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 2},
+    };
+    for (const WholeGameOptions& o : games) {
+        ScopedTempDir dir;
+        const WholeGameFigures f = playWholeGame(o);
+        EXPECT_EQ(f.breach, "");
+        std::printf("[ game     ] %s, seed %u: %lu years, %ld checked, %ld save-load-save checkpoints, %d nations alive, "
+                    "%ld of %ld regions settled\n",
+                    o.withHuman ? "one human and five computers" : "six computers", o.seed, f.years, f.yearsChecked,
+                    f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
+    }
+    fieldExtremes = nullptr;
+    ASSERT_FALSE(extremes.empty());
+
+    for (FieldRange range : {FieldRange::Count, FieldRange::Amount, FieldRange::Balance, FieldRange::Rate}) {
+        const FieldBound& b = boundOf(range);
+        const RecordField* largest = nullptr;
+        double lowest = 0.0;
+        for (const auto& [field, e] : extremes) {
+            if (field->range != range) continue;
+            if (largest == nullptr || e.largest > extremes[largest].largest) largest = field;
+            lowest = std::min(lowest, e.lowest);
+            if (!b.negative) EXPECT_GE(e.lowest, 0.0) << field->name;
+        }
+        ASSERT_NE(largest, nullptr) << rangeName(range);
+        const FieldExtreme& e = extremes[largest];
+        std::printf("[ range    ] %-8s bound %-9.4g largest %-12.6g %-20s ratio %-10.3g lowest %-10.4g at %s\n",
+                    rangeName(range), b.beyond, e.largest, largest->name, b.beyond / e.largest, lowest,
+                    e.largestWhere.c_str());
+        EXPECT_LE(e.largest * 1000.0, b.beyond) << rangeName(range) << ": " << largest->name;
+    }
+    for (const auto& [field, e] : extremes)
+        if (e.largest > 0.0)
+            std::printf("[ field    ] %-20s %-8s largest %-12.6g lowest %-10.4g at %s\n", field->name, rangeName(field->range),
+                        e.largest, e.lowest, e.largestWhere.c_str());
+}
+
+}  // namespace
