@@ -250,11 +250,12 @@ struct NumericField {
     std::string name;
     std::size_t offset;
     FieldKind kind;
+    FieldRange range;
 };
 
 template <std::size_t N>
 void addFields(std::vector<NumericField>& to, const std::string& prefix, std::size_t base, const RecordField (&fields)[N]) {
-    for (const RecordField& f : fields) to.push_back({prefix + f.name, base + f.offset, f.kind});
+    for (const RecordField& f : fields) to.push_back({prefix + f.name, base + f.offset, f.kind, f.range});
 }
 
 // Every field of the table outside the world: the globals, the six players and the fifteen
@@ -276,12 +277,10 @@ std::vector<NumericField> numericFieldsOutsideTheWorld() {
 std::size_t regionOffset(int k) { return offsetof(Record, MAPA) + static_cast<std::size_t>(k - 1) * sizeof(DANEPOLA); }
 
 NumericField regionField(int k, const RecordField& r) {
-    return {"MAPA[" + std::to_string(k) + "]." + r.name, regionOffset(k) + r.offset, r.kind};
+    return {"MAPA[" + std::to_string(k) + "]." + r.name, regionOffset(k) + r.offset, r.kind, r.range};
 }
 
-constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
 constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
-constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000ull;
 
 // Values of the kind that no game holds but its type can: the finite extremes, and the negative
 // reals that a count kept as a real never holds.
@@ -299,29 +298,34 @@ std::vector<std::uint64_t> finiteExtremesOf(FieldKind kind) {
     return {};
 }
 
-// Values past the type's range, and large values just under and over the bounds a game stays far
-// below.
-std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind) {
+// Values past the type's range; the field's bound itself and just past it, which the load must
+// refuse; and the top of the headroom a game keeps below the bound (a thousandth of it, a thousand
+// times the largest value measured in long games), which must load and play on. A value loaded just
+// under the bound is not laid: whatever grows in play passes the bound from there, and the game's
+// own next save is refused, as it would be for any value the load is made to take that near.
+std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, FieldRange range) {
     constexpr double inf = std::numeric_limits<double>::infinity();
+    const double bound = boundOf(range).beyond;
     switch (kind) {
     case FieldKind::Real: {
         std::vector<std::uint64_t> v;
-        for (double d : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 9007199254740991.0, 9007199254740992.0,
-                         9007199254740994.0, 999999999999999.9, 1e15, 1.0000000000000001e15, 9.2233720368547758e18,
-                         1.8446744073709552e19, 1e100})
+        for (double d : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 9.2233720368547758e18,
+                         1.8446744073709552e19, 1e100, bound, std::nextafter(bound, inf), -bound, bound / 1000})
             v.push_back(realBits(d));
         return v;
     }
     case FieldKind::Unsigned64:
-    case FieldKind::Signed64:
-        return {kTwoTo63, ~std::uint64_t{0}, kTwoTo53 - 1, kTwoTo53, kTwoTo53 + 1, kTenTo15 - 1, kTenTo15, kTenTo15 + 1};
+    case FieldKind::Signed64: {
+        const auto b = static_cast<std::uint64_t>(bound);
+        return {kTwoTo63, ~std::uint64_t{0}, b, b + 1, b / 1000};
+    }
     }
     return {};
 }
 
-std::vector<std::uint64_t> extremesOf(FieldKind kind) {
+std::vector<std::uint64_t> extremesOf(FieldKind kind, FieldRange range) {
     std::vector<std::uint64_t> v = finiteExtremesOf(kind);
-    for (std::uint64_t x : valuesNearABoundOf(kind)) v.push_back(x);
+    for (std::uint64_t x : valuesNearABoundOf(kind, range)) v.push_back(x);
     return v;
 }
 
@@ -407,7 +411,7 @@ public:
         case 5: {
             const NumericField f = anyNumericField(r, rng);
             const std::uint64_t v = kind == 3   ? pick(finiteExtremesOf(f.kind), rng)
-                                    : kind == 4 ? pick(valuesNearABoundOf(f.kind), rng)
+                                    : kind == 4 ? pick(valuesNearABoundOf(f.kind, f.range), rng)
                                                 : plainValueOf(f.kind, get64(r, f.offset), rng);
             put(r, f.offset, 8, v);
             what << f.name << " = " << valueText(f.kind, v);
@@ -417,7 +421,7 @@ public:
             // A field of one of the next regions to be discovered, which play on brings into the world.
             const int k = r.GRANICASWIATA + 1 + static_cast<int>(rng() % 3);
             const NumericField f = regionField(k, kRegionFields[rng() % std::size(kRegionFields)]);
-            std::vector<std::uint64_t> values = extremesOf(f.kind);
+            std::vector<std::uint64_t> values = extremesOf(f.kind, f.range);
             values.push_back(f.kind == FieldKind::Real ? realBits(250.5) : 150);
             const std::uint64_t v = pick(values, rng);
             put(r, f.offset, 8, v);

@@ -54,6 +54,14 @@ constexpr QWORD kTwoTo63 = QWORD{1} << 63;
 constexpr QWORD kTwoTo53 = QWORD{1} << 53;
 constexpr double kDoubleMax = std::numeric_limits<double>::max();
 double below(double bound) { return std::nextafter(bound, 0.0); }
+
+// The people of the regions of nation p in play.
+INT64 regionPeopleOf(const REKORDRESZTY& r, int p) {
+    INT64 sum = 0;
+    for (int k = 1; k <= r.GRANICASWIATA; ++k)
+        if (r.MAPA[k].NRGRACZA == p) sum += r.MAPA[k].LUDNOSCREGIONU;
+    return sum;
+}
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -249,7 +257,11 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
     const Damage cases[] = {
         {"a stock just below 2^53", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo53 - 1; }},
         {"a world store just below 2^53", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo53 - 1; }},
-        {"people just below 2^53", [](REKORDRESZTY& r) { r.MAPA[1].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53 - 1); }},
+        {"people just below 2^53", [](REKORDRESZTY& r) {
+             const int p = r.MAPA[1].NRGRACZA;
+             r.GRACZ[p].LUDNOSC = static_cast<INT64>(kTwoTo53 - 1);
+             r.MAPA[1].LUDNOSCREGIONU += r.GRACZ[p].LUDNOSC - regionPeopleOf(r, p);
+         }},
         {"air pollution just below 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e15); }},
         {"a level just below 1e15", [](REKORDRESZTY& r) { r.GRACZ[6].MINISTERRELIGI = below(1e15); }},
         {"the treasury just below 1e15 and science points just above -1e15", [](REKORDRESZTY& r) {
@@ -348,6 +360,12 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
         {"a category label of 254 bytes", [](REKORDRESZTY& r) { r.KATEGORIANAZWA.len = 254; }},
         {"a category label cut short", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = "Velkar"; }},
         {"no category label", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = ""; }},
+        {"a region holding more people than its whole nation", [](REKORDRESZTY& r) {
+             r.MAPA[1].LUDNOSCREGIONU += r.GRACZ[r.MAPA[1].NRGRACZA].LUDNOSC;
+         }},
+        {"a nation eleven fewer than its regions", [](REKORDRESZTY& r) {
+             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 11;
+         }},
     };
     expectEachRefused(realSave, refused);
 
@@ -369,7 +387,15 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
 
 TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
     const Damage conquest[] = {
-        {"a live nation of 10 people", [](REKORDRESZTY& r) { r.GRACZ[2].LUDNOSC = 10; }},
+        {"a live nation of 10 people", [](REKORDRESZTY& r) {
+             for (int k = 1; k <= r.GRANICASWIATA; ++k)
+                 if (r.MAPA[k].NRGRACZA == 2) r.MAPA[k].LUDNOSCREGIONU = 0;
+             r.MAPA[r.GRACZ[2].STOLICA].LUDNOSCREGIONU = 10;
+             r.GRACZ[2].LUDNOSC = 10;
+         }},
+        {"a nation ten fewer than its regions, as captured capitals can leave it", [](REKORDRESZTY& r) {
+             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 10;
+         }},
         {"a nation died out with none", [](REKORDRESZTY& r) {
              r.GRACZ[2].KODZYCIA = 1;
              r.GRACZ[2].LUDNOSC = 0;
@@ -393,11 +419,16 @@ TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
     };
     expectEachLoads(realSave, conquest);
 
-    std::vector<Damage> labels;
-    for (BYTE k = 1; k <= 9; ++k)
-        labels.push_back({"one of the nine labels", [k](REKORDRESZTY& r) { r.KATEGORIANAZWA = categoryLabel(k); }});
-    expectEachLoads(realSave, labels);
-    expectEachLoads(quizSave, labels);
+    // Each save carries the label of its own category, and no other of the nine.
+    for (const REKORDRESZTY* save : {&realSave, &quizSave}) {
+        const Damage own[] = {{"the label of its category", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = categoryLabel(r.KATEGORIA); }}};
+        expectEachLoads(*save, own);
+        std::vector<Damage> others;
+        for (BYTE k = 1; k <= 9; ++k)
+            if (k != save->KATEGORIA)
+                others.push_back({"the label of another category", [k](REKORDRESZTY& r) { r.KATEGORIANAZWA = categoryLabel(k); }});
+        expectEachRefused(*save, others);
+    }
     const Damage quiz[] = {{"the quiz as the program left it", [](REKORDRESZTY&) {}}};
     expectEachLoads(quizSave, quiz);
 }
