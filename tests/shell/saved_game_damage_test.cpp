@@ -381,6 +381,10 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
              r.COSIESTALO[1] = "rok 0 Ala";
          }},
         {"a quiz with the whole world discovered", [](REKORDRESZTY& r) { r.CALYSWIATODKRYTY = 1; }},
+        {"a quiz at its last round", [](REKORDRESZTY& r) { r.RUNDA = r.MAXTUR; }},
+        {"a quiz of category 0", [](REKORDRESZTY& r) { r.KATEGORIA = 0; }},
+        {"a quiz of category 10", [](REKORDRESZTY& r) { r.KATEGORIA = 10; }},
+        {"an unknown mark on the first person", [](REKORDRESZTY& r) { r.JUZBYLI[1] = 11; }},
     };
     expectEachRefused(quizSave, quizRefused);
 }
@@ -429,7 +433,10 @@ TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
                 others.push_back({"the label of another category", [k](REKORDRESZTY& r) { r.KATEGORIANAZWA = categoryLabel(k); }});
         expectEachRefused(*save, others);
     }
-    const Damage quiz[] = {{"the quiz as the program left it", [](REKORDRESZTY&) {}}};
+    const Damage quiz[] = {
+        {"the quiz as the program left it", [](REKORDRESZTY&) {}},
+        {"the quiz a round before its last", [](REKORDRESZTY& r) { r.RUNDA = static_cast<WORD>(r.MAXTUR - 1); }},
+    };
     expectEachLoads(quizSave, quiz);
 }
 
