@@ -2,7 +2,8 @@
 // saved records whose hashes were taken from a build without any of the speed-ups (world-wide
 // sums kept per walk, water sums remembered, the load without a second copy). A change of rule
 // or of the order of draws shows here as well as in the tests of the rule itself; so does a change
-// of the invention catalogue's values, which the computers buy from (the long game reaches them).
+// of the invention catalogue's values, which the computers buy from (the long game reaches them),
+// of the roster the quiz draws from, or of the seed the driver starts the clock from.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,31 +49,31 @@ std::string gameHash(const WholeGameOptions& o) {
 TEST(GameFingerprint, ShortGameOfOneHumanAndFiveComputers) {
     EXPECT_EQ(gameHash({.withHuman = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0,
                         .checks = false}),
-              "963bccba4574171c");
+              "050db2f0bad7cd09");
 }
 
 TEST(GameFingerprint, ShortGameOfSixComputers) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 12, .continuationYears = 8, .checkpointEvery = 0,
                         .checks = false}),
-              "b323684d36f29ddd");
+              "ce01d41532680a35");
 }
 
 TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 30, .continuationYears = 0, .checkpointEvery = 20}),
-              "0f76a30eb8601ef8");
+              "8bb4975bcceb1525");
 }
 
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "961befd28d01476f");
+              "67eea8dd786c6984");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "6cee2bf398969365");
+              "95ab2bc5328babf4");
 }
 
 constexpr int kRegions = 2719;
