@@ -21,17 +21,6 @@
 
 namespace {
 
-// FNV-1a over every byte of the saved record.
-std::uint64_t savedRecordHash() {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&gameState.saved);
-    std::uint64_t h = 14695981039346656037ull;
-    for (std::size_t k = 0; k < sizeof gameState.saved; ++k) {
-        h ^= bytes[k];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 std::string hex(std::uint64_t v) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));

@@ -149,6 +149,16 @@ std::string wholeStateBreach() {
     return {};
 }
 
+std::uint64_t savedRecordHash() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&gameState.saved);
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::size_t k = 0; k < sizeof gameState.saved; ++k) {
+        h ^= bytes[k];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 std::string saveLoadSaveBreach() {
     const std::string year = "rok " + std::to_string(ROK) + ": ";
     int error = 0;

@@ -62,5 +62,8 @@ extern FieldExtremes* fieldExtremes;
 // byte (in the current directory, slots 8 and 9). Empty, or what went wrong.
 std::string saveLoadSaveBreach();
 
+// FNV-1a over every byte of the saved record of the moment: one game told from another.
+std::uint64_t savedRecordHash();
+
 // Plays a whole game from a zeroed state. Runs in the current directory.
 WholeGameFigures playWholeGame(const WholeGameOptions& options);

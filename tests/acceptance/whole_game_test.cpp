@@ -58,17 +58,6 @@ TEST(WholeGame, SixComputersShortGame) {
     expectWholeGame({.withHuman = false, .rounds = 6, .continuationYears = 4, .checkpointEvery = 12});
 }
 
-// FNV-1a over every byte of the saved record of the moment.
-std::uint64_t savedRecordHash() {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&gameState.saved);
-    std::uint64_t h = 14695981039346656037ull;
-    for (std::size_t k = 0; k < sizeof gameState.saved; ++k) {
-        h ^= bytes[k];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 std::uint64_t gameHash(WholeGameOptions o) {
     ScopedTempDir dir;
     WholeGameFigures f = playWholeGame(o);

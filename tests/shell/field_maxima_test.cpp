@@ -59,7 +59,9 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
             if (field->range != range) continue;
             if (largest == nullptr || e.largest > extremes[largest].largest) largest = field;
             lowest = std::min(lowest, e.lowest);
-            if (!b.negative) EXPECT_GE(e.lowest, 0.0) << field->name;
+            if (!b.negative) {
+                EXPECT_GE(e.lowest, 0.0) << field->name;
+            }
         }
         ASSERT_NE(largest, nullptr) << rangeName(range);
         const FieldExtreme& e = extremes[largest];
