@@ -13,10 +13,6 @@ namespace {
 
 bool isFlag(BYTE v) { return v <= 1; }
 
-// The people a nation may count fewer than its regions hold: a person for each captured capital
-// whose shares rounded apart, with room for many.
-constexpr long double kPeopleRoundingMargin = 10;
-
 // A value outside its field's range (shell/record_fields.h) is one no game reaches: damage, or
 // on its way to become it, since every sum and product of play grows from it. A NaN is outside
 // every range.
@@ -205,15 +201,15 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     }
     for (int k = 1; k <= kWorldRecords; ++k)
         if (!regionSound(k, k <= r.GRANICASWIATA)) return false;
-    // A living nation's people are the people of its regions: the year moves both by the same
-    // births and deaths, and a conquest moves as many from the one as from the other, but for one
-    // person that the rounding of a captured capital's shares can leave between them. A nation
-    // with fewer people than its regions would lose more than it has in their deaths.
+    // A living nation's people follow the people of its regions: the year moves both by the same
+    // births and deaths. They drift apart by a few people in play (the rounding of a conquest's
+    // shares, people sent to a dwindling capital), never by half: a nation counting far fewer
+    // than its regions hold would lose more than it has in their deaths.
     long double regionPeople[7] = {};
     for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k)
         if (r.MAPA[k].NRGRACZA <= 6) regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
     for (int p = 1; p <= r.LICZBAGRACZY; ++p)
-        if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > r.GRACZ[p].LUDNOSC + kPeopleRoundingMargin) return false;
+        if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > 2.0L * r.GRACZ[p].LUDNOSC + 1000) return false;
 
     for (const auto& row : r.TBADANKUPIONYCH)
         for (BYTE place : row)

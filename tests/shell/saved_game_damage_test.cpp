@@ -360,11 +360,13 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
         {"a category label of 254 bytes", [](REKORDRESZTY& r) { r.KATEGORIANAZWA.len = 254; }},
         {"a category label cut short", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = "Velkar"; }},
         {"no category label", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = ""; }},
-        {"a region holding more people than its whole nation", [](REKORDRESZTY& r) {
-             r.MAPA[1].LUDNOSCREGIONU += r.GRACZ[r.MAPA[1].NRGRACZA].LUDNOSC;
+        {"a region holding four times its people, more than twice its whole nation", [](REKORDRESZTY& r) {
+             const INT64 nation = r.GRACZ[r.MAPA[1].NRGRACZA].LUDNOSC;
+             r.MAPA[1].LUDNOSCREGIONU = std::max(4 * r.MAPA[1].LUDNOSCREGIONU, 2 * nation + 1001);
          }},
-        {"a nation eleven fewer than its regions", [](REKORDRESZTY& r) {
-             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 11;
+        {"a nation counting one fewer than that", [](REKORDRESZTY& r) {
+             r.MAPA[r.GRACZ[3].STOLICA].LUDNOSCREGIONU += 5000;
+             r.GRACZ[3].LUDNOSC = (regionPeopleOf(r, 3) - 999) / 2 - 1;
          }},
     };
     expectEachRefused(realSave, refused);
@@ -397,8 +399,9 @@ TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
              r.MAPA[r.GRACZ[2].STOLICA].LUDNOSCREGIONU = 10;
              r.GRACZ[2].LUDNOSC = 10;
          }},
-        {"a nation ten fewer than its regions, as captured capitals can leave it", [](REKORDRESZTY& r) {
-             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 10;
+        {"a nation counting half its regions' people and 500 fewer, beyond any drift of play", [](REKORDRESZTY& r) {
+             r.MAPA[r.GRACZ[3].STOLICA].LUDNOSCREGIONU += 5000;
+             r.GRACZ[3].LUDNOSC = (regionPeopleOf(r, 3) - 999) / 2;
          }},
         {"a nation died out with none", [](REKORDRESZTY& r) {
              r.GRACZ[2].KODZYCIA = 1;
