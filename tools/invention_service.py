@@ -64,11 +64,11 @@ def outside(rows, tags):
     return [n for n in sorted(tags) if not leads(rows[n][1], tags[n])]
 
 
-def reference(spec):
-    if os.path.exists(spec):
-        with open(spec, encoding="utf-8") as f:
+def reference(source):
+    if os.path.exists(source):
+        with open(source, encoding="utf-8") as f:
             return f.read()
-    return subprocess.run(["git", "-C", ROOT, "show", f"{spec}:data/inventions.tsv"],
+    return subprocess.run(["git", "-C", ROOT, "show", f"{source}:data/inventions.tsv"],
                           check=True, capture_output=True, text=True).stdout
 
 
