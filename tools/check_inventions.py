@@ -27,7 +27,7 @@ Readings chosen where the description leaves one open:
   the commonest values or columns in their order) admits no tie, unless the statement itself
   gives the tied counts.
 
-Usage: tools/check_inventions.py [--all | --whole] [data/inventions.tsv]
+Usage: tools/check_inventions.py [--all | --whole | --help] [data/inventions.tsv]
 """
 import os
 import sys
@@ -936,6 +936,9 @@ def check_whole_only(entries):
 
 
 def main():
+    if "-h" in sys.argv[1:] or "--help" in sys.argv[1:]:
+        print(__doc__.strip())
+        return 0
     args = [a for a in sys.argv[1:] if a not in ("--all", "--whole")]
     force = "--all" in sys.argv[1:]
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -13,10 +13,15 @@ Printed, range by range, with the same tags on both sides:
 The reference is the data file of a git revision (--before REV, default f073ae4: the rows as they
 stood before they were first moved for service) or a file path.
 
+--show N [N ...] prints the given entries instead, each with its tags and bonuses and, for every
+field it serves, its value's rank among the non-zero values of that field in the entry's range and
+the median of those values: what a player sees when he picks the invention by its name.
+
 --names checks the names instead: each encodes in code page 852, each is unique as stored (its
 first 35 characters; two pairs are equal on purpose), none longer than 37 characters, and the names of both data files agree.
 
-Usage: tools/invention_service.py [--before REV|PATH] [--list | --names] [data/inventions.tsv]
+Usage: tools/invention_service.py [--before REV|PATH] [--list | --names | --show N ... | --help]
+                                  [data/inventions.tsv]
 """
 import os
 import subprocess
@@ -105,14 +110,61 @@ def check_names(rows, names_path):
     return 1 if problems else 0
 
 
+def median(xs):
+    xs = sorted(xs)
+    n = len(xs)
+    return xs[n // 2] if n % 2 else (xs[n // 2 - 1] + xs[n // 2]) / 2
+
+
+def show(rows, tags, nos):
+    """Each entry with its bonuses and, per served field, rank and median in its range."""
+    for n in nos:
+        lo, hi = next(r for r in RANGES if r[0] <= n <= r[1])
+        name, bonuses, raw = rows[n]
+        vals = " ".join(f"{FIELDS[i]}{raw[i]}" for i in range(len(FIELDS)) if bonuses[i])
+        parts = []
+        for t in tags.get(n, ""):
+            i = FIELDS.index(t)
+            column = sorted((rows[m][1][i] for m in range(lo, hi + 1) if rows[m][1][i]),
+                            reverse=True)
+            mid = f"{median(column):g}" if column else "-"
+            if bonuses[i]:
+                parts.append(f"{t} {bonuses[i]:g}: rank {column.index(bonuses[i]) + 1} of "
+                             f"{len(column)}, median {mid}")
+            else:
+                parts.append(f"{t} 0: none of {len(column)}, median {mid}")
+        print(f"{n:4} {name.strip():36} [{tags.get(n, '')}] {vals}")
+        for p in parts:
+            print(f"       {p}")
+
+
 def main():
     args = sys.argv[1:]
+    if "-h" in args or "--help" in args:
+        print(__doc__.strip())
+        return 0
     if "--names" in args:
         args.remove("--names")
         path = args[0] if args else os.path.join(ROOT, "data", "inventions.tsv")
         with open(path, encoding="utf-8") as f:
             rows = parse_rows(f.read())
         return check_names(rows, os.path.join(os.path.dirname(path), "invention_names.tsv"))
+    if "--show" in args:
+        i = args.index("--show")
+        nos = []
+        while i + 1 < len(args) and args[i + 1].isdigit():
+            nos.append(int(args.pop(i + 1)))
+        args.pop(i)
+        path = args[0] if args else os.path.join(ROOT, "data", "inventions.tsv")
+        with open(path, encoding="utf-8") as f:
+            rows = parse_rows(f.read())
+        unknown = [n for n in nos if n not in rows]
+        if not nos or unknown:
+            print(f"--show wants entry numbers 1 to {max(rows)}" +
+                  (f", not {unknown}" if unknown else ""))
+            return 2
+        show(rows, read_tags(os.path.join(os.path.dirname(path), "invention_names.tsv")), nos)
+        return 0
     before, listing = "f073ae4", False
     if "--before" in args:
         i = args.index("--before")
