@@ -240,6 +240,32 @@ TEST_F(War, ACapturedCapitalWithoutSettledRegionsSettlesTheLowestOther) {
     EXPECT_EQ(MAPA[10].SPICHLERZE, 0);  // a human's new capital gets none
 }
 
+TEST_F(War, OnlyAComputersNewCapitalGetsAGranary) {
+    // Bolek loses his capital 81; his settled region 30, with free building land, becomes the new one.
+    struct Case {
+        const char* who;
+        BYTE level;
+        WORD granaries, land;
+    } const cases[] = {
+        {"a human", 0, 0, 3},
+        {"a computer", 2, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        SetUp();
+        capital(2, 81, 1000);
+        MAPA[5] = DANEPOLA{};
+        region(30, 2, '+', 50);
+        MAPA[30].OBSZARBUDOWY = 3;
+        GRACZ[2].OBSZAR = 2;
+        GRACZ[2].CCK = c.level;
+        war(0, 14);
+        EXPECT_EQ(GRACZ[2].STOLICA, 30);
+        EXPECT_EQ(MAPA[30].SPICHLERZE, c.granaries);
+        EXPECT_EQ(MAPA[30].OBSZARBUDOWY, c.land);
+    }
+}
+
 TEST_F(War, TakingTheLastRegionLeavesNoCapitalAndWipesOutASmallNation) {
     // The defender keeps his people less half the capital's: wiped out below 10.
     struct Case {

@@ -441,6 +441,19 @@ TEST_F(NationStatisticsTest, ElectrificationCountsSettledElectrifiedRegionsAndTh
     EXPECT_EQ(st.SRELE[2], 0.0);
 }
 
+TEST_F(NationStatisticsTest, GatheringAgainStartsTheElectricitySumsOfAllSixPlayersFromZero) {
+    players(6, 1);
+    for (int p = 1; p <= 6; ++p) {
+        DANEPOLA& r = addRegion(p, true);
+        r.ELEKTRYFIKACJA = 1;
+        r.CVB = 10.0 * p;
+    }
+    NationStatistics st{};
+    gatherNationStatistics(st);
+    gatherNationStatistics(st);
+    for (int p = 1; p <= 6; ++p) EXPECT_DOUBLE_EQ(st.SRELE[p], 10.0 * p) << "player " << p;
+}
+
 TEST_F(NationStatisticsTest, TheWorldPopulationCountsANationDownToItsLastPerson) {
     struct Case {
         INT64 populations[3];
