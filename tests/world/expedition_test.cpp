@@ -270,7 +270,7 @@ TEST_F(Expedition, AHumanWhoAnswersNoKeepsAnOrdinaryRegion) {
 TEST_F(Expedition, ANewCapitalTakesInOnlyThePeopleNoSettledRegionHolds) {
     struct Case {
         int player;    // 1 the human who answers t, 2 the computer in a rich region
-        INT64 nation;  // LUDNOSC, with 300 people in a settled region of its own (no. 5)
+        INT64 nation;  // LUDNOSC, with 300 people in a settled region of its own (no. 6, the world's last)
         INT64 capital;
     };
     for (const Case& c : {Case{1, 1000, 825}, Case{2, 1000, 825}, Case{1, 300, 125}, Case{2, 200, 125}}) {
@@ -281,14 +281,14 @@ TEST_F(Expedition, ANewCapitalTakesInOnlyThePeopleNoSettledRegionHolds) {
         g.LUDNOSC = c.nation;
         g.OBSZAR = 3;
         MAPA[c.player].LUDNOSCREGIONU = 0;
-        MAPA[5].NRGRACZA = static_cast<BYTE>(c.player);
-        MAPA[5].OSADA = 1;
-        MAPA[5].LUDNOSCREGIONU = 300;
+        MAPA[6].NRGRACZA = static_cast<BYTE>(c.player);
+        MAPA[6].OSADA = 1;
+        MAPA[6].LUDNOSCREGIONU = 300;
         MAPA[4].NRGRACZA = static_cast<BYTE>(c.player);  // unsettled, its people not the nation's home
         MAPA[4].LUDNOSCREGIONU = 40;
-        MAPA[6].NRGRACZA = 3;  // another nation's
-        MAPA[6].OSADA = 1;
-        MAPA[6].LUDNOSCREGIONU = 5000;
+        MAPA[5].NRGRACZA = 3;  // another nation's
+        MAPA[5].OSADA = 1;
+        MAPA[5].LUDNOSCREGIONU = 5000;
         DrawScript s;
         scriptExpedition(s, 5, 0, true);
         s.queue();
@@ -299,7 +299,7 @@ TEST_F(Expedition, ANewCapitalTakesInOnlyThePeopleNoSettledRegionHolds) {
         EXPECT_EQ(r.OSADA, 1);
         EXPECT_EQ(r.LUDNOSCREGIONU, c.capital) << c.player << " " << c.nation;
         EXPECT_EQ(g.LUDNOSC, c.nation + 125) << c.player << " " << c.nation;
-        EXPECT_EQ(MAPA[5].LUDNOSCREGIONU, 300);
+        EXPECT_EQ(MAPA[6].LUDNOSCREGIONU, 300);
     }
 }
 
