@@ -270,7 +270,7 @@ TEST_F(Expedition, AHumanWhoAnswersNoKeepsAnOrdinaryRegion) {
 TEST_F(Expedition, ANewCapitalTakesInOnlyThePeopleNoSettledRegionHolds) {
     struct Case {
         int player;    // 1 the human who answers t, 2 the computer in a rich region
-        INT64 nation;  // LUDNOSC, with 300 people in a settled region of its own (no. 6, the world's last)
+        INT64 nation;  // LUDNOSC, with 300 people in a settled region of its own (no. 6)
         INT64 capital;
     };
     for (const Case& c : {Case{1, 1000, 825}, Case{2, 1000, 825}, Case{1, 300, 125}, Case{2, 200, 125}}) {
