@@ -7,6 +7,7 @@
 #include "construction/construction_cases.h"
 #include "inventions/invention_record.h"
 #include "shell/game_state.h"
+#include "world/world.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ constexpr OneOffWork kWorks[] = {
 constexpr WORD kSettlementGold = 25;
 constexpr INT64 kSettlers = 50;
 
-// The people of nation I counted in its settled regions other than NRM; a count over thousands
-// of regions stops at the top of INT64.
-INT64 peopleElsewhere(WORD NRM) {
-    INT64 counted = 0;
-    for (int k = 1; k <= GRANICASWIATA; ++k)
-        if (k != NRM && MAPA[k].NRGRACZA == I && MAPA[k].OSADA > 0 && MAPA[k].LUDNOSCREGIONU > 0)
-            addSaturating(counted, MAPA[k].LUDNOSCREGIONU);
-    return counted;
-}
-
 void settle(WORD NRM) {
     DANEPOLA& region = MAPA[NRM];
     DANEGRACZA& nation = GRACZ[I];
@@ -56,10 +47,7 @@ void settle(WORD NRM) {
     region.OSADA = 1;
     if (nation.STOLICA == 0) {
         nation.STOLICA = NRM;
-        // The new capital takes the nation's people that no other settled region holds, so
-        // that nobody is counted twice.
-        const INT64 elsewhere = peopleElsewhere(NRM);
-        region.LUDNOSCREGIONU = nation.LUDNOSC > elsewhere ? nation.LUDNOSC - elsewhere : 0;
+        region.LUDNOSCREGIONU = peopleWithoutHome(NRM);
     }
     nation.ZLOTO -= kSettlementGold;
     addSaturating(region.LUDNOSCREGIONU, kSettlers);

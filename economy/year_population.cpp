@@ -1,6 +1,7 @@
 // Stages 5 and 7 of a nation's year for an own settled region: births and deaths, the support of
 // a dwindling capital, a region dying out with what follows for the nation, and the staffing
 // ratio that scales the region's later output.
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -198,7 +199,9 @@ void populationStage(YearContext& y, WORD C) {
         dieOut(C);
     } else {
         r.LUDNOSCREGIONU = after;
-        player.LUDNOSC = afterBirthsAndDeaths(player.LUDNOSC, URR, ZMR);
+        // The nation counts at least the people of this region of its own: a count that fell
+        // behind its regions would otherwise lose more in their deaths than it has, and go below 0.
+        player.LUDNOSC = std::max(afterBirthsAndDeaths(player.LUDNOSC, URR, ZMR), after);
     }
 }
 

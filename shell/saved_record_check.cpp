@@ -13,26 +13,26 @@ namespace {
 
 bool isFlag(BYTE v) { return v <= 1; }
 
-// A value outside its field's range (shell/record_fields.h) is one no game reaches: damage, or
+// A value at or past its field's bound (shell/record_fields.h) is one no game reaches: damage, or
 // on its way to become it, since every sum and product of play grows from it. A NaN is outside
 // every range.
 bool isWithin(const unsigned char* at, const RecordField& f) {
-    const FieldBound& b = boundOf(f.range);
+    const bool negative = boundOf(f.range).negative;
     switch (f.kind) {
     case FieldKind::Real: {
         double v;
         std::memcpy(&v, at, sizeof v);
-        return v < b.beyond && (b.negative ? v > -b.beyond : v >= 0.0);
+        return v < f.beyond && (negative ? v > -f.beyond : v >= 0.0);
     }
     case FieldKind::Unsigned64: {
         QWORD v;
         std::memcpy(&v, at, sizeof v);
-        return v < static_cast<QWORD>(b.beyond);
+        return v < static_cast<QWORD>(f.beyond);
     }
     case FieldKind::Signed64: {
         INT64 v;
         std::memcpy(&v, at, sizeof v);
-        return v >= 0 && v < static_cast<INT64>(b.beyond);
+        return v >= 0 && v < static_cast<INT64>(f.beyond);
     }
     }
     return false;
@@ -201,15 +201,15 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     }
     for (int k = 1; k <= kWorldRecords; ++k)
         if (!regionSound(k, k <= r.GRANICASWIATA)) return false;
-    // A living nation's people follow the people of its regions: the year moves both by the same
-    // births and deaths. They drift apart by a few people in play (the rounding of a conquest's
-    // shares, people sent to a dwindling capital), never by half: a nation counting far fewer
-    // than its regions hold would lose more than it has in their deaths.
+    // A living nation counts the people of its regions and those without a home: the year, war,
+    // expeditions and settlements move both alike. Only the halves of a captured capital's people
+    // round apart, by one person at a time, so the regions never hold more than a few people
+    // over the count (1 in the longest games measured; the rule allows a thousand times that).
     long double regionPeople[7] = {};
     for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k)
         if (r.MAPA[k].NRGRACZA <= 6) regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
     for (int p = 1; p <= r.LICZBAGRACZY; ++p)
-        if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > 2.0L * r.GRACZ[p].LUDNOSC + 1000) return false;
+        if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > r.GRACZ[p].LUDNOSC + kNationPeopleDrift) return false;
 
     for (const auto& row : r.TBADANKUPIONYCH)
         for (BYTE place : row)

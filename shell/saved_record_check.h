@@ -10,6 +10,9 @@
 
 bool isSavedRecordSound(const REKORDRESZTY& r);
 
+// How many people the regions of a living nation may hold beyond the nation's own count.
+inline constexpr long double kNationPeopleDrift = 1000.0L;
+
 // A region past GRANICASWIATA has not been discovered: a game leaves its record as the program
 // started, all zero, and an expedition discovers it from there. True when every byte of it that
 // carries meaning is zero (its gaps and the characters of its empty strings carry none).

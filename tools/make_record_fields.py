@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
 """Writes shell/record_fields.h: the 64-bit numeric fields (reals, QWORD, INT64) that a load puts
 into the game, of the saved record, its player record, the invention record inside that and the
-region record (name, offset, type, range), read from the record headers. The load check and the
-whole-game checks walk these tables.
+region record (name, offset, type, range, bound), read from the record headers. The load check
+and the whole-game checks walk these tables.
 
-The range of a field follows from what it holds. Every bound stands at least 1000 times above
-the largest value the longest games reach (ZT_MAXIMA=1 ./build/zantorelvicus_tests
---gtest_filter='FieldMaxima*' measures it again):
+The range of a field follows from what it holds, and gives its bound where nothing narrower
+stands (the largest values seen by ZT_MAXIMA=1 ./build/zantorelvicus_tests
+--gtest_filter='FieldMaxima*', which measures them again):
   Count    every QWORD and INT64: 0 up to below 2^53, exact as a real, and a sum of 1024 of
-           them stays within INT64 (the largest seen: a nation's people, about 5.3e7)
+           them stays within INT64
   Amount   a real that never falls below 0 (pollution, garbage, reserves, levels, shares): below
-           1e15 (the largest seen: the air pollution of a region, about 1.3e10)
+           1e15
   Balance  the treasury, the point balances, a region's happiness and its garbage, which
            payments, bad times and the paper mills' ecology may take below 0: above -1e15 and
-           below 1e15 (the largest seen: the treasury, about 1.9e10)
+           below 1e15
   Rate     a development rate or an invention's bonus, added to a balance or a level over and
-           over: 0 up to below 1e9 (the largest seen: about 150)
+           over: 0 up to below 1e9
+
+A field whose largest value the rules hold down, whoever plays and however long, has a bound of
+its own: the power of ten at or above 1000 times the largest value it reached in the longest
+games (MEASURED below). Left at their range's bound are the fields a player's own choices can
+carry past anything the measured games show: the sixteen balances and levels of the point
+exchange (a player may pour all his points into any one of them) and the fifteen stocks of the
+commodity exchange (bought with the whole treasury), and the fields no measured game moved from
+0. A nation's people are bounded by the goal of the game instead: victory asks for more than
+1,000,000,000, so its bound stands 1000 times above that.
 
 With --check it writes nothing and fails when the file differs from what it would write."""
 import re, sys, pathlib
@@ -32,6 +41,57 @@ BALANCES = {"ZLOTO", "NAUKA", "WOJSKO", "FILOZOFIA", "RELIGIA", "KULTURA", "ODKR
 RATES = {"NAPEDUIW", "NAPEDPR", "NAPEDPPIW", "NAPEDFS", "NAPEDAIP", "NAPEDODKR", "NAPEDPRZ",
          "BNAUKA", "BWOJSKO", "BROLNICTWO", "BROZWOJ", "BFILOZOFIA", "BRELIGIA", "BKULTURA", "BZLOTO",
          "BODKRYCIA", "BMEDYCYNA", "BEKOLOGIA"}
+
+RANGE_BOUNDS = {"Count": 2.0 ** 53, "Amount": 1e15, "Balance": 1e15, "Rate": 1e9}
+
+# The largest magnitude each field reached in the measured games (two of 144 rounds and 1000 more
+# years, three of 144 and 250, one of them with three humans who explore, settle, build and attack).
+MEASURED = {
+    # regions: defence, soil, water, the electricity met (%), reserves, pollution, garbage, happiness,
+    # stores, people and the workforce groups
+    "OBRONNOSC": 40, "WARUNKIGLEBOWE": 432, "WODAPOLA": 5.45, "CVB": 100,
+    "ZASROPY": 50097, "ZASGAZU": 50256, "ZASMIEDZI": 50479, "ZASWEGLA": 70491, "ZASZELAZA": 60498,
+    "ZASKAMIENIE": 40425, "ZASZLOTA": 50473, "ZASSREBRA": 50461, "ZASCYNY": 50454, "ZASCYNKU": 50434,
+    "ZASOLOWIU": 50419, "ZASPLATYNY": 40480, "ZASURANU": 40394, "ZASMZZ": 40430,
+    "ZANPOWIETRZA": 4.7831e9, "SMIECI": 5.91102e8, "SZCZESCIE": 230.557,
+    "ZYWNOSCSPICHLERZE": 230000, "PALIWOMAGAZYNY": 7513, "ODPADYMAGAZYNY": 9000, "ZYWNOSCWREGIONIE": 2.29011e7,
+    "LUDNOSCREGIONU": 1.12624e6, "LUDNOSCROLNICTWO": 4692, "LUDNOSCPRZEMYSL": 42610, "LUDNOSCWOJSKO": 7896,
+    "LUDNOSCBIUROKRACJA": 1824, "LUDNOSCKULTURA": 2558, "LUDNOSCRELIGIA": 4344, "LUDNOSCNAUKA": 2408,
+    # an invention's bonuses, as the catalogue and the first buyers' shares give them
+    "BNAUKA": 60, "BWOJSKO": 120, "BROLNICTWO": 70.8, "BROZWOJ": 24, "BFILOZOFIA": 45, "BRELIGIA": 10,
+    "BKULTURA": 14.4, "BZLOTO": 6, "BODKRYCIA": 39.9996, "BMEDYCYNA": 60, "BEKOLOGIA": 14.4,
+    # a nation: the development rates its leaders give, the ration, ecology, the fuel supply (%),
+    # regions, metals in use, goods and fleets, the year's demand of raw materials, fuel
+    "NAPEDUIW": 155.316, "NAPEDPR": 52.779, "NAPEDPPIW": 170.985, "NAPEDFS": 82.445, "NAPEDAIP": 158.796,
+    "NAPEDODKR": 58.153, "NAPEDPRZ": 108.263, "RACJEDLAPODDANYCH": 0.2, "EKOLOGIA": 114.566,
+    "ZAOPATRZENIEWPALIWO": 100, "OBSZAR": 2222, "POLAZWYKLE": 1155,
+    "ZELAZOGOSP": 5.48072e7, "MIEDZGOSP": 4.10241e7, "CYNAGOSP": 1.19474e7, "CYNKGOSP": 6.94409e6,
+    "PLATYNAGOSP": 215, "MZZGOSP": 2.91506e7, "ZLOTOGOSP": 436994, "OLOWGOSP": 1.35146e7, "SREBROGOSP": 38952,
+    "SAMOCHODY": 287634, "POCIAGI": 254220, "RAKIETY": 21487, "SAMELEKTRYCZNE": 725315, "STATKIGALERY": 5209,
+    "STATKIZAGLOWCE": 10237, "STATKIPAROWCE": 21485, "STATKINOWOCZESNE": 43368, "SAMOLOTY": 44095,
+    "CHEMIA": 2.94857e6, "SPRZETAGD": 422764, "KOMPUTERY": 1.59919e7, "SPRZETAV": 436388,
+    "SPRZETELEKTRONICZNY": 145996, "MASZYNY": 549738,
+    "DREWNOZAP": 111421, "ZELAZOZAP": 120238, "CYNAZAP": 27175, "CYNKZAP": 12660, "OLOWZAP": 46479,
+    "URANZAP": 49978, "WEGIELZAP": 220388, "MZZZAP": 64609, "ZLOTOZAP": 3613, "ROPAZAP": 236136,
+    "GAZZAP": 48455, "MIEDZZAP": 72879, "SREBROZAP": 2529, "PLATYNAZAP": 1458, "PALIWO": 1.69429e7,
+}
+# The victory's threshold of a nation's people.
+GOALS = {"LUDNOSC": 1e9}
+
+def power_of_ten_at_or_above(x):
+    p = 1.0
+    while p < x:
+        p *= 10.0
+    return p
+
+def bound_of(name, rng):
+    if name in GOALS:
+        own = power_of_ten_at_or_above(1000 * GOALS[name])
+    elif name in MEASURED:
+        own = power_of_ten_at_or_above(1000 * MEASURED[name])
+    else:
+        return RANGE_BOUNDS[rng]
+    return min(own, RANGE_BOUNDS[rng])
 
 def range_of(name, kind):
     if kind != "Real":
@@ -55,7 +115,8 @@ def fields(header, struct):
 def table(name, struct, rows):
     lines = [f"inline constexpr RecordField {name}[] = {{"]
     for field, kind, rng in rows:
-        lines.append(f'    {{"{field}", offsetof({struct}, {field}), FieldKind::{kind}, FieldRange::{rng}}},')
+        lines.append(f'    {{"{field}", offsetof({struct}, {field}), FieldKind::{kind}, FieldRange::{rng}, '
+                     f'{bound_of(field, rng)!r}}},')
     lines.append("};")
     return "\n".join(lines)
 
@@ -63,7 +124,7 @@ def generated():
     tables = [fields("shell/game_state.h", "REKORDRESZTY"), fields("shell/player_record.h", "DANEGRACZA"),
               fields("inventions/invention_record.h", "TWYNALAZEK"), fields("world/region_record.h", "DANEPOLA")]
     named = {row[0] for t in tables for row in t}
-    for name in sorted((BALANCES | RATES) - named):
+    for name in sorted((BALANCES | RATES | set(MEASURED) | set(GOALS)) - named):
         sys.exit(f"no 64-bit field {name} in the record headers")
     out = ["// Generated by tools/make_record_fields.py from the record headers; do not edit.",
            "// The 64-bit numeric fields of the saved record, by record type.",
@@ -84,7 +145,9 @@ def generated():
            "inline constexpr const FieldBound& boundOf(FieldRange r) { return kFieldBounds[static_cast<int>(r)]; }",
            "",
            "struct RecordField {", "    const char* name;", "    std::size_t offset;", "    FieldKind kind;",
-           "    FieldRange range;", "};", "",
+           "    FieldRange range;",
+           "    double beyond;  // the field's own bound: its range's, or a narrower one the rules hold it below",
+           "};", "",
            table("kRecordFields", "REKORDRESZTY", tables[0]), "",
            table("kPlayerFields", "DANEGRACZA", tables[1]), "",
            table("kInventionFields", "TWYNALAZEK", tables[2]), "",

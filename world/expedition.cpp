@@ -1,10 +1,10 @@
 // An expedition: the current player pays 3 explorer points and discovers one new region at
 // the end of the world.
-#include <limits>
 #include <string>
 
 #include "console/console.h"
 #include "economy/economy.h"
+#include "economy/year_stocks.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
 #include "world/region_creation.h"
@@ -15,13 +15,13 @@ namespace {
 constexpr WORD kWorldRegions = 2719;
 constexpr INT64 kNewcomers = 125;
 
-// The region becomes the nation's capital: the whole nation moves in, with 125 newcomers.
+// The region becomes the nation's capital: the nation's people that no other settled region
+// holds move in, with 125 newcomers.
 void makeCapital(DANEGRACZA& player, DANEPOLA& region, WORD R) {
     region.OSADA = 1;
-    // A count at the top of INT64 stays there.
-    const INT64 top = std::numeric_limits<INT64>::max();
-    player.LUDNOSC = player.LUDNOSC > top - kNewcomers ? top : player.LUDNOSC + kNewcomers;
-    region.LUDNOSCREGIONU = player.LUDNOSC;
+    region.LUDNOSCREGIONU = peopleWithoutHome(R);
+    grow(region.LUDNOSCREGIONU, kNewcomers);
+    grow(player.LUDNOSC, kNewcomers);
     player.STOLICA = R;
     region.CONAPOLU = '*';
 }
@@ -37,6 +37,17 @@ void reportNewCapital(const DANEGRACZA& player, const DANEPOLA& region) {
 }
 
 }  // namespace
+
+INT64 peopleWithoutHome(WORD R) {
+    // Counted up to the nation's own count, so that a sum over thousands of regions cannot overflow.
+    const INT64 nation = GRACZ[I].LUDNOSC;
+    INT64 housed = 0;
+    for (int k = 1; k <= GRANICASWIATA && housed < nation; ++k) {
+        const DANEPOLA& m = MAPA[k];
+        if (k != R && m.NRGRACZA == I && m.OSADA > 0 && m.LUDNOSCREGIONU > 0) grow(housed, m.LUDNOSCREGIONU);
+    }
+    return nation > housed ? nation - housed : 0;
+}
 
 CHAR soilMark(double soilQuality) {
     CHAR mark = ' ';

@@ -14,6 +14,9 @@ void WYSWIETLSUROWCE();
 // The current player I discovers one new region for 3 explorer points (more than 3 needed),
 // while the world is not full; a nation without a capital may make it its capital.
 void WYPRAWA();
+// The people of nation I whom none of its settled regions but R holds: the people a new capital
+// R takes in, so that nobody is counted twice (0 when its regions hold them all).
+INT64 peopleWithoutHome(WORD R);
 // A region's natural description at the cursor, in the current window and colours: with
 // CZYKLIMAT not 0 first its climate and areas, then its natural bonuses and deposits. The list
 // ends without a line break.

@@ -250,12 +250,12 @@ struct NumericField {
     std::string name;
     std::size_t offset;
     FieldKind kind;
-    FieldRange range;
+    double beyond;  // the field's bound
 };
 
 template <std::size_t N>
 void addFields(std::vector<NumericField>& to, const std::string& prefix, std::size_t base, const RecordField (&fields)[N]) {
-    for (const RecordField& f : fields) to.push_back({prefix + f.name, base + f.offset, f.kind, f.range});
+    for (const RecordField& f : fields) to.push_back({prefix + f.name, base + f.offset, f.kind, f.beyond});
 }
 
 // Every field of the table outside the world: the globals, the six players and the fifteen
@@ -277,7 +277,7 @@ std::vector<NumericField> numericFieldsOutsideTheWorld() {
 std::size_t regionOffset(int k) { return offsetof(Record, MAPA) + static_cast<std::size_t>(k - 1) * sizeof(DANEPOLA); }
 
 NumericField regionField(int k, const RecordField& r) {
-    return {"MAPA[" + std::to_string(k) + "]." + r.name, regionOffset(k) + r.offset, r.kind, r.range};
+    return {"MAPA[" + std::to_string(k) + "]." + r.name, regionOffset(k) + r.offset, r.kind, r.beyond};
 }
 
 constexpr std::uint64_t kTwoTo63 = std::uint64_t{1} << 63;
@@ -303,9 +303,8 @@ std::vector<std::uint64_t> finiteExtremesOf(FieldKind kind) {
 // times the largest value measured in long games), which must load and play on. A value loaded just
 // under the bound is not laid: whatever grows in play passes the bound from there, and the game's
 // own next save is refused, as it would be for any value the load is made to take that near.
-std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, FieldRange range) {
+std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, double bound) {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const double bound = boundOf(range).beyond;
     switch (kind) {
     case FieldKind::Real: {
         std::vector<std::uint64_t> v;
@@ -323,9 +322,9 @@ std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, FieldRange range) 
     return {};
 }
 
-std::vector<std::uint64_t> extremesOf(FieldKind kind, FieldRange range) {
+std::vector<std::uint64_t> extremesOf(FieldKind kind, double bound) {
     std::vector<std::uint64_t> v = finiteExtremesOf(kind);
-    for (std::uint64_t x : valuesNearABoundOf(kind, range)) v.push_back(x);
+    for (std::uint64_t x : valuesNearABoundOf(kind, bound)) v.push_back(x);
     return v;
 }
 
@@ -411,7 +410,7 @@ public:
         case 5: {
             const NumericField f = anyNumericField(r, rng);
             const std::uint64_t v = kind == 3   ? pick(finiteExtremesOf(f.kind), rng)
-                                    : kind == 4 ? pick(valuesNearABoundOf(f.kind, f.range), rng)
+                                    : kind == 4 ? pick(valuesNearABoundOf(f.kind, f.beyond), rng)
                                                 : plainValueOf(f.kind, get64(r, f.offset), rng);
             put(r, f.offset, 8, v);
             what << f.name << " = " << valueText(f.kind, v);
@@ -421,7 +420,7 @@ public:
             // A field of one of the next regions to be discovered, which play on brings into the world.
             const int k = r.GRANICASWIATA + 1 + static_cast<int>(rng() % 3);
             const NumericField f = regionField(k, kRegionFields[rng() % std::size(kRegionFields)]);
-            std::vector<std::uint64_t> values = extremesOf(f.kind, f.range);
+            std::vector<std::uint64_t> values = extremesOf(f.kind, f.beyond);
             values.push_back(f.kind == FieldKind::Real ? realBits(250.5) : 150);
             const std::uint64_t v = pick(values, rng);
             put(r, f.offset, 8, v);

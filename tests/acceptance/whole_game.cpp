@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "shell/saved_record_check.h"
 
 FieldExtremes* fieldExtremes = nullptr;
+long long* largestPeopleGap = nullptr;
 
 namespace {
 
@@ -59,6 +61,15 @@ void noteExtremes(const void* record, const RecordField (&fields)[N], const std:
         }
         e.lowest = std::min(e.lowest, v);
     }
+}
+
+void notePeopleGap() {
+    long double regionPeople[7] = {};
+    for (int k = 1; k <= std::min<int>(GRANICASWIATA, kWorldRecords); ++k)
+        if (MAPA[k].NRGRACZA <= 6) regionPeople[MAPA[k].NRGRACZA] += MAPA[k].LUDNOSCREGIONU;
+    for (int p = 1; p <= LICZBAGRACZY; ++p)
+        if (GRACZ[p].KODZYCIA == 0)
+            *largestPeopleGap = std::max(*largestPeopleGap, static_cast<long long>(regionPeople[p] - GRACZ[p].LUDNOSC));
 }
 
 void noteAllExtremes() {
@@ -126,6 +137,7 @@ bool shows(const ScriptedConsole& c, std::string_view utf8) {
 std::string playStateBreach() {
     const std::string year = "rok " + std::to_string(ROK) + ": ";
     if (fieldExtremes != nullptr) noteAllExtremes();
+    if (largestPeopleGap != nullptr) notePeopleGap();
     for (int p = 1; p <= 6; ++p) {
         std::string b = fieldBreach(&GRACZ[p], kPlayerFields);
         if (!b.empty()) return year + who(p) + ", " + b;
@@ -182,7 +194,7 @@ namespace {
 class WholeGameConsole : public ScriptedConsole {
 public:
     WholeGameConsole(const WholeGameOptions& o, WholeGameFigures& f)
-        : ScriptedConsole(o.seed), options_(o), figures_(f) {
+        : ScriptedConsole(o.seed), options_(o), figures_(f), acts_(o.seed ^ 0x5eed5eedu) {
         // Set-up, the first round and a load reseed from the clock: starting it from the seed is
         // what makes two seeds two games.
         setTick(o.seed);
@@ -194,7 +206,14 @@ public:
             return;
         }
         pushKey('1');
-        for (const char* l : {"6", "5", "Gracz", "1", "2", "3", "4", "4", "9"}) pushLine(l);
+        // Humans first, by name; the computers take the strongest levels of the ladder 1, 2, 3, 4, 4.
+        const int humans = o.withHuman ? std::clamp(o.humans, 1, 5) : 1;
+        pushLine("6");
+        pushLine(std::to_string(6 - humans));
+        for (int h = 1; h <= humans; ++h) pushLine(h == 1 ? std::string("Gracz") : "Gracz " + std::to_string(h));
+        static constexpr const char* kLevels[] = {"1", "2", "3", "4", "4"};
+        for (int k = humans - 1; k < 5; ++k) pushLine(kLevels[k]);
+        pushLine("9");
         pushLine(std::to_string(o.rounds));
         pushLine("n");
         pushLine("n");
@@ -328,10 +347,19 @@ private:
             answer("n");
             return;
         }
-        if (cursorRow.rfind("[h]- pomoc", 0) == 0) {
+        if (cursorRow.find(" Czy chcesz ustanowić tutaj stolicę ? (t/n)") != std::string::npos) {
+            answer(options_.humansAct && draw(2) == 0 ? "t" : "n");
+            return;
+        }
+        if (cursorRow.find(",7 :  anuluj") != std::string::npos) {
+            answer(std::to_string(1 + draw(LICZBAGRACZY)));
+            return;
+        }
+        if (atTurnPanel()) {
             enters_ = 0;
             const bool end = options_.continuationYears > 0 && !ended_ && ROK >= endYear_;
             if (end) ended_ = true;
+            if (!end && options_.humansAct && act()) return;
             pushKey(end ? 'k' : '0');
             return;
         }
@@ -347,6 +375,61 @@ private:
         pushLine(line);
     }
 
+    // The turn panel waits for a key: its last line is "[h]- pomoc", or from 100 main inventions
+    // on that line ends in "[e]- paliwo" and the cursor stands on the empty line below.
+    bool atTurnPanel() const {
+        const int y = screen().absoluteCursorY();
+        const std::string cursorRow = row(y);
+        if (cursorRow.rfind("[h]- pomoc", 0) == 0) return true;
+        if (!cursorRow.empty() || y <= 1) return false;
+        const std::string above = row(y - 1);
+        return above.rfind("[h]- pomoc", 0) == 0 && above.find("[e]- paliwo") != std::string::npos;
+    }
+
+    unsigned draw(unsigned n) { return static_cast<unsigned>(acts_() % n); }
+
+    // One action of a human's turn, or false when the turn's actions are used up.
+    bool act() {
+        if (ROK != actYear_ || I != actPlayer_) {
+            actYear_ = ROK;
+            actPlayer_ = I;
+            actionsLeft_ = draw(4);
+        }
+        if (actionsLeft_ == 0) return false;
+        --actionsLeft_;
+        switch (draw(3)) {
+        case 0: pushKey('1'); break;
+        case 1: pushKey('3'); break;
+        default: orderInARegion(); break;
+        }
+        return true;
+    }
+
+    // The region browser, the cursor moved onto a region of the player (one he has not settled,
+    // more often than not, if he has any), the construction panel there with "osa" or "spi",
+    // then out of the panel and the browser.
+    void orderInARegion() {
+        std::vector<int> own, unsettled;
+        for (int k = 1; k <= GRANICASWIATA; ++k)
+            if (MAPA[k].NRGRACZA == I) {
+                own.push_back(k);
+                if (MAPA[k].OSADA == 0) unsettled.push_back(k);
+            }
+        if (own.empty()) {
+            pushKey('0');
+            return;
+        }
+        const std::vector<int>& from = !unsettled.empty() && draw(10) < 7 ? unsettled : own;
+        const int k = from[draw(static_cast<unsigned>(from.size()))];
+        pushKey('2');
+        for (int r = 1; r < (k - 1) / 80 + 1; ++r) pushKey('P');
+        for (int c = 1; c < (k - 1) % 80 + 1; ++c) pushKey('M');
+        pushKey(' ');
+        pushLine(draw(4) == 0 ? "spi" : "osa");
+        pushLine("");
+        pushKey('q');
+    }
+
     const WholeGameOptions& options_;
     WholeGameFigures& figures_;
     unsigned long lastYear_, endYear_;
@@ -354,6 +437,10 @@ private:
     bool flipped_ = false, stopped_ = false, ended_ = false;
     bool continueAnswered_ = false, saveAnswered_ = false;
     long enters_ = 0;
+    std::mt19937 acts_;
+    unsigned long actYear_ = 0;
+    int actPlayer_ = 0;
+    unsigned actionsLeft_ = 0;
 };
 
 }  // namespace

@@ -11,6 +11,11 @@
 
 struct WholeGameOptions {
     bool withHuman = true;       // player 1 a human who ends every turn; otherwise six computers
+    int humans = 1;              // with withHuman: players 1..humans are humans, the rest computers
+    // The humans act in their turns, by the driver's own draws from the seed: expeditions (a
+    // capital taken or declined at random), attacks on a random player, and a settlement or a
+    // granary ordered in a random region of theirs. Otherwise they end every turn at once.
+    bool humansAct = false;
     int rounds = 144;            // quiz rounds, a multiple of 3
     int continuationYears = 200; // conquest-only years after the quiz (0: none)
     int checkpointEvery = 10;    // years between save-load-save checks (0: none)
@@ -57,6 +62,9 @@ struct FieldExtreme {
 struct RecordField;
 using FieldExtremes = std::map<const RecordField*, FieldExtreme>;
 extern FieldExtremes* fieldExtremes;
+// The largest number of people by which a living nation's regions outnumbered the nation's own
+// count, at the same checks: the measurement under the load check's rule on the two.
+extern long long* largestPeopleGap;
 
 // The saved record of this moment: the load check, then save, load and save again byte for
 // byte (in the current directory, slots 8 and 9). Empty, or what went wrong.

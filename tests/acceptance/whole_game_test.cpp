@@ -58,6 +58,22 @@ TEST(WholeGame, SixComputersShortGame) {
     expectWholeGame({.withHuman = false, .rounds = 6, .continuationYears = 4, .checkpointEvery = 12});
 }
 
+// From 100 main inventions on, the turn panel ends in "[e]- paliwo" and waits on the line below
+// it: the driver still ends the human's turns there. The human gets his hundred after the first
+// year (the count of a main purchase is its catalogue number or less).
+TEST(WholeGame, AHumanPastAHundredMainInventionsEndsHisTurns) {
+    ScopedTempDir dir;
+    const WholeGameFigures f = playWholeGame({.rounds = 6, .continuationYears = 4, .checkpointEvery = 12, .stateCheck = [] {
+        DANEGRACZA& human = GRACZ[1];
+        if (human.WYNALAZEKGLOWNY < 100) human.WYNALAZEKGLOWNY = human.OSTWYNALAZEK = 100;
+        return wholeStateBreach();
+    }});
+    EXPECT_EQ(f.breach.substr(0, 300), "");
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.years, 12u);
+    EXPECT_EQ(GRACZ[1].WYNALAZEKGLOWNY, 100);
+}
+
 std::uint64_t gameHash(WholeGameOptions o) {
     ScopedTempDir dir;
     WholeGameFigures f = playWholeGame(o);
@@ -116,6 +132,45 @@ TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
         games.insert(savedRecordHash());
     }
     EXPECT_EQ(games.size(), 4u);
+}
+
+// New games of three humans and three strong computers, in which the humans lose their capitals
+// early: checked every year, and saved, loaded and saved again at every year's end. Runs with
+// ZT_CAPITAL_LOSS_GAMES=n (seeds from ZT_CAPITAL_LOSS_FIRST, 1), the humans passing every turn,
+// or acting with ZT_CAPITAL_LOSS_ACT=1.
+TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
+    const char* games = std::getenv("ZT_CAPITAL_LOSS_GAMES");
+    if (games == nullptr) GTEST_SKIP() << "runs with ZT_CAPITAL_LOSS_GAMES";
+    const char* firstText = std::getenv("ZT_CAPITAL_LOSS_FIRST");
+    const std::uint32_t first = firstText ? static_cast<std::uint32_t>(std::strtoul(firstText, nullptr, 10)) : 1;
+    const bool act = std::getenv("ZT_CAPITAL_LOSS_ACT") != nullptr;
+    long long gap = 0;
+    largestPeopleGap = &gap;
+    int played = 0, breaches = 0, withLoss = 0;
+    long lost = 0;
+    for (std::uint32_t seed = first; seed < first + std::strtoul(games, nullptr, 10); ++seed) {
+        ScopedTempDir dir;
+        // The humans' first capitals are regions 1 to 3; a human who loses it has another, or none.
+        bool humanLost[4] = {};
+        const WholeGameFigures f = playWholeGame({.humans = 3, .humansAct = act, .rounds = 30, .continuationYears = 20,
+                                                  .checkpointEvery = 1, .seed = seed, .stateCheck = [&humanLost] {
+                                                      for (int p = 1; p <= 3; ++p)
+                                                          if (GRACZ[p].STOLICA != p) humanLost[p] = true;
+                                                      return wholeStateBreach();
+                                                  }});
+        const int losses = humanLost[1] + humanLost[2] + humanLost[3];
+        lost += losses;
+        withLoss += losses > 0;
+        breaches += !f.breach.empty();
+        ++played;
+        EXPECT_EQ(f.breach.substr(0, 300), "") << "seed " << seed;
+        std::printf("[ game     ] seed %u: %lu years, %ld checkpoints, %d humans lost their first capitals, %ld wars%s\n", seed,
+                    f.years, f.checkpoints, losses, f.warsFought, f.breach.empty() ? "" : (", " + f.breach.substr(0, 160)).c_str());
+    }
+    largestPeopleGap = nullptr;
+    std::printf("[ games    ] %d games (humans %s), %d in which humans lost their first capitals (%ld humans), %d with a breach; "
+                "a living nation's regions held at most %lld more people than its count\n",
+                played, act ? "acting" : "passing", withLoss, lost, breaches, gap);
 }
 
 TEST(WholeGameLong, OneHumanAndFiveComputers) {

@@ -103,6 +103,19 @@ TEST_F(OneOffWorks, NewCapitalTakesOnlyThePeopleNotCountedElsewhere) {
     EXPECT_EQ(GRACZ[1].LUDNOSC, 1050);
 }
 
+// The world's last region is one of the nation's like any other.
+TEST_F(OneOffWorks, TheWorldsLastRegionsPeopleAreNotCountedAgain) {
+    GRACZ[1].ZLOTO = 25;
+    GRACZ[1].LUDNOSC = 1000;
+    MAPA[5].NRGRACZA = 1;
+    MAPA[5].OSADA = 1;
+    MAPA[5].LUDNOSCREGIONU = 200;
+    ASSERT_EQ(GRANICASWIATA, 5);
+    EXPECT_TRUE(applyOneOffWork(2, "OSA"));
+    EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, 850);
+    EXPECT_EQ(GRACZ[1].LUDNOSC, 1050);
+}
+
 TEST_F(OneOffWorks, NewCapitalNeverStartsBelowItsSettlers) {
     struct Case {
         INT64 nation;  // LUDNOSC, with 300 people counted in another settled region

@@ -543,6 +543,30 @@ TEST_F(Extinction, AComputersNewCapitalGetsAGranaryWhereThereIsRoom) {
 
 // ---- Staffing ratio ----
 
+// A region of 80 with 20 births and 40 deaths: the nation's count falls by the same 20, but
+// never below the 60 who live on in the region. A count behind its regions (as a saved game of
+// an earlier version may hold) is raised to them instead of passing below 0 or below the 10 of
+// a living nation.
+TEST_F(PopulationStage, TheNationCountsAtLeastThePeopleOfTheRegion) {
+    struct Case {
+        INT64 before, after;
+    };
+    for (const Case& c : {Case{80, 60}, Case{1080, 1060}, Case{81, 61}, Case{79, 60}, Case{30, 60}, Case{5, 60}}) {
+        SetUp();
+        year = YearContext{};
+        GRACZ[1].STOLICA = 2;
+        GRACZ[1].LUDNOSC = c.before;
+        settled(2, 1, 80).CONAPOLU = '*';
+        queueReals({0.25L, 0.5L});
+        run(2, 31, 40);
+        EXPECT_EQ(year.URODZENI, 20u);
+        EXPECT_EQ(year.ZMARLI, 40u);
+        EXPECT_EQ(MAPA[2].LUDNOSCREGIONU, 60);
+        EXPECT_EQ(GRACZ[1].LUDNOSC, c.after) << c.before;
+        EXPECT_EQ(GRACZ[1].KODZYCIA, 0);
+    }
+}
+
 TEST_F(PopulationStage, StaffingRatioIsPeopleOverJobsAtMostOne) {
     INT64 DANEPOLA::*const groups[] = {&DANEPOLA::LUDNOSCROLNICTWO, &DANEPOLA::LUDNOSCNAUKA,
                                        &DANEPOLA::LUDNOSCKULTURA,   &DANEPOLA::LUDNOSCRELIGIA,

@@ -1,7 +1,8 @@
 // The measurement behind the load check's bounds: the longest games the driver plays, with the
-// largest value each 64-bit field of the record reaches at the yearly checks, by range. Each
-// range's bound must stand at least 1000 times above its largest value, and no field may fall
-// below 0 where its range does not allow it. Runs with ZT_MAXIMA=1 (about 15 minutes);
+// largest value each 64-bit field of the record reaches at the yearly checks. Each field's bound
+// must stand at least 1000 times above its largest value, no field may fall below 0 where its
+// range does not allow it, and the people of a living nation's regions may pass its own count by
+// a thousandth of what the load allows at most. Runs with ZT_MAXIMA=1 (a few minutes);
 // ZT_MAXIMA_YEARS sets the years after the quiz (1000).
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/record_fields.h"
+#include "shell/saved_record_check.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -33,11 +35,15 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
     const int years = yearsText ? std::atoi(yearsText) : 1000;
     FieldExtremes extremes;
     fieldExtremes = &extremes;
+    long long peopleGap = 0;
+    largestPeopleGap = &peopleGap;
     const WholeGameOptions games[] = {
         {.withHuman = false, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
         {.withHuman = true, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
         {.withHuman = false, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 1},
         {.withHuman = true, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 2},
+        {.withHuman = true, .humans = 3, .humansAct = true, .rounds = 144, .continuationYears = years / 4,
+         .checkpointEvery = 50, .seed = 3},
     };
     for (const WholeGameOptions& o : games) {
         ScopedTempDir dir;
@@ -45,10 +51,11 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         EXPECT_EQ(f.breach, "");
         std::printf("[ game     ] %s, seed %u: %lu years, %ld checked, %ld save-load-save checkpoints, %d nations alive, "
                     "%ld of %ld regions settled\n",
-                    o.withHuman ? "one human and five computers" : "six computers", o.seed, f.years, f.yearsChecked,
+                    !o.withHuman ? "six computers" : o.humansAct ? "three acting humans and three computers" : "one human and five computers", o.seed, f.years, f.yearsChecked,
                     f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
     }
     fieldExtremes = nullptr;
+    largestPeopleGap = nullptr;
     ASSERT_FALSE(extremes.empty());
 
     for (FieldRange range : {FieldRange::Count, FieldRange::Amount, FieldRange::Balance, FieldRange::Rate}) {
@@ -68,12 +75,19 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         std::printf("[ range    ] %-8s bound %-9.4g largest %-12.6g %-20s ratio %-10.3g lowest %-10.4g at %s\n",
                     rangeName(range), b.beyond, e.largest, largest->name, b.beyond / e.largest, lowest,
                     e.largestWhere.c_str());
-        EXPECT_LE(e.largest * 1000.0, b.beyond) << rangeName(range) << ": " << largest->name;
     }
-    for (const auto& [field, e] : extremes)
+    // Each field's own bound, its range's or a narrower one, stands 1000 times above its largest value.
+    for (const auto& [field, e] : extremes) {
+        EXPECT_LE(field->beyond, boundOf(field->range).beyond) << field->name;
+        EXPECT_LE(e.largest * 1000.0, field->beyond) << field->name << " reached " << e.largest << " at " << e.largestWhere;
         if (e.largest > 0.0)
-            std::printf("[ field    ] %-20s %-8s largest %-12.6g lowest %-10.4g at %s\n", field->name, rangeName(field->range),
-                        e.largest, e.lowest, e.largestWhere.c_str());
+            std::printf("[ field    ] %-20s %-8s largest %-12.6g bound %-9.4g ratio %-10.3g lowest %-10.4g at %s\n", field->name,
+                        rangeName(field->range), e.largest, field->beyond, field->beyond / e.largest, e.lowest,
+                        e.largestWhere.c_str());
+    }
+    std::printf("[ people   ] a living nation's regions held at most %lld more people than its count (allowed: %.0Lf)\n",
+                peopleGap, kNationPeopleDrift);
+    EXPECT_LE(peopleGap * 1000.0L, kNationPeopleDrift);
 }
 
 }  // namespace

@@ -228,13 +228,18 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         {"a world store at 2^63-1", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo63 - 1; }},
         {"people at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[1].LUDNOSCREGIONU = std::numeric_limits<INT64>::max(); }},
         {"workers at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[2].LUDNOSCPRZEMYSL = std::numeric_limits<INT64>::max(); }},
-        // Count: 2^53.
+        // Count: 2^53, or a bound of the field's own.
         {"a stock at 2^53", [](REKORDRESZTY& r) { r.GRACZ[4].WEGIEL = kTwoTo53; }},
-        {"a nation's people at 2^53", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = static_cast<INT64>(kTwoTo53); }},
-        {"a region's people at 2^53", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53); }},
-        {"a granary at 2^53", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = kTwoTo53; }},
-        // Amount: 1e15, never below 0.
-        {"air pollution at 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e15; }},
+        {"a nation's people at 1e12, a thousand times the victory's", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = 1'000'000'000'000; }},
+        {"a region's people at 1e10", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = 10'000'000'000; }},
+        {"a granary at 1e9", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = 1'000'000'000; }},
+        {"modern ships at 1e8", [](REKORDRESZTY& r) { r.GRACZ[5].STATKINOWOCZESNE = 100'000'000; }},
+        {"regions held at 1e7", [](REKORDRESZTY& r) { r.GRACZ[2].OBSZAR = 10'000'000; }},
+        // Amount: 1e15, or a bound of the field's own; never below 0.
+        {"air pollution at 1e13", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e13; }},
+        {"ecology at 1e6", [](REKORDRESZTY& r) { r.GRACZ[3].EKOLOGIA = 1e6; }},
+        {"soil at 1e6", [](REKORDRESZTY& r) { r.MAPA[2].WARUNKIGLEBOWE = 1e6; }},
+        {"a ration of 1000 a head", [](REKORDRESZTY& r) { r.GRACZ[1].RACJEDLAPODDANYCH = 1000.0; }},
         {"a level at 1e15", [](REKORDRESZTY& r) { r.GRACZ[2].MEDYCYNA = 1e15; }},
         {"air pollution below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZANPOWIETRZA = -1.0; }},
         {"a level below 0", [](REKORDRESZTY& r) { r.GRACZ[5].MINISTERNAUKI = -0.5; }},
@@ -242,11 +247,12 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         // Balance: 1e15 either way.
         {"the treasury at 1e15", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = 1e15; }},
         {"science points at -1e15", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = -1e15; }},
-        {"happiness at -1e15", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e15; }},
-        // Rate: 1e9, never below 0.
-        {"a rate at 1e9", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e9; }},
+        {"happiness at -1e6", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e6; }},
+        // Rate: 1e9, or a bound of the field's own; never below 0.
+        {"a rate at 1e6", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e6; }},
         {"a rate below 0", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDFS = -0.25; }},
-        {"an invention's bonus at 1e9", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e9; }},
+        {"an invention's bonus at 1e4", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e4; }},
+        {"an invention's military bonus at 1e6", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = 1e6; }},
         {"an invention's bonus below 0", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = -1.0; }},
     };
     expectEachRefused(realSave, cases);
@@ -257,12 +263,21 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
     const Damage cases[] = {
         {"a stock just below 2^53", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo53 - 1; }},
         {"a world store just below 2^53", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo53 - 1; }},
-        {"people just below 2^53", [](REKORDRESZTY& r) {
+        {"a region's people just below 1e10, and its nation's just below 1e12", [](REKORDRESZTY& r) {
              const int p = r.MAPA[1].NRGRACZA;
-             r.GRACZ[p].LUDNOSC = static_cast<INT64>(kTwoTo53 - 1);
-             r.MAPA[1].LUDNOSCREGIONU += r.GRACZ[p].LUDNOSC - regionPeopleOf(r, p);
+             r.MAPA[1].LUDNOSCREGIONU = 9'999'999'999;
+             r.GRACZ[p].LUDNOSC = 999'999'999'999;
          }},
-        {"air pollution just below 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e15); }},
+        {"regions held just below 1e7, and modern ships just below 1e8", [](REKORDRESZTY& r) {
+             r.GRACZ[2].OBSZAR = 9'999'999;
+             r.GRACZ[5].STATKINOWOCZESNE = 99'999'999;
+         }},
+        {"air pollution just below 1e13", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e13); }},
+        {"ecology and soil just below 1e6, a ration just below 1000", [](REKORDRESZTY& r) {
+             r.GRACZ[3].EKOLOGIA = below(1e6);
+             r.MAPA[2].WARUNKIGLEBOWE = below(1e6);
+             r.GRACZ[1].RACJEDLAPODDANYCH = below(1000.0);
+         }},
         {"a level just below 1e15", [](REKORDRESZTY& r) { r.GRACZ[6].MINISTERRELIGI = below(1e15); }},
         {"the treasury just below 1e15 and science points just above -1e15", [](REKORDRESZTY& r) {
              r.GRACZ[1].ZLOTO = below(1e15);
@@ -274,9 +289,10 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.MAPA[4].SZCZESCIE = -40.25;
              r.MAPA[5].SMIECI = -218.568;  // as paper mills leave it
          }},
-        {"a rate and a bonus just below 1e9", [](REKORDRESZTY& r) {
-             r.GRACZ[3].NAPEDPRZ = below(1e9);
-             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e9);
+        {"a rate and bonuses just below their bounds", [](REKORDRESZTY& r) {
+             r.GRACZ[3].NAPEDPRZ = below(1e6);
+             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e4);
+             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1e6);
          }},
         {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
         {"the unused store at 2^64-1", [](REKORDRESZTY& r) { r.MAGWEGIEL = ~QWORD{0}; }},
@@ -360,13 +376,13 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
         {"a category label of 254 bytes", [](REKORDRESZTY& r) { r.KATEGORIANAZWA.len = 254; }},
         {"a category label cut short", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = "Velkar"; }},
         {"no category label", [](REKORDRESZTY& r) { r.KATEGORIANAZWA = ""; }},
-        {"a region holding four times its people, more than twice its whole nation", [](REKORDRESZTY& r) {
+        {"a region holding four times its people, more than its whole nation and a thousand", [](REKORDRESZTY& r) {
              const INT64 nation = r.GRACZ[r.MAPA[1].NRGRACZA].LUDNOSC;
-             r.MAPA[1].LUDNOSCREGIONU = std::max(4 * r.MAPA[1].LUDNOSCREGIONU, 2 * nation + 1001);
+             r.MAPA[1].LUDNOSCREGIONU = std::max(4 * r.MAPA[1].LUDNOSCREGIONU, nation + 1001);
          }},
-        {"a nation counting one fewer than that", [](REKORDRESZTY& r) {
+        {"a nation counting 1001 fewer than its regions hold", [](REKORDRESZTY& r) {
              r.MAPA[r.GRACZ[3].STOLICA].LUDNOSCREGIONU += 5000;
-             r.GRACZ[3].LUDNOSC = (regionPeopleOf(r, 3) - 999) / 2 - 1;
+             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 1001;
          }},
     };
     expectEachRefused(realSave, refused);
@@ -399,9 +415,12 @@ TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
              r.MAPA[r.GRACZ[2].STOLICA].LUDNOSCREGIONU = 10;
              r.GRACZ[2].LUDNOSC = 10;
          }},
-        {"a nation counting half its regions' people and 500 fewer, beyond any drift of play", [](REKORDRESZTY& r) {
+        {"a nation counting 1000 fewer than its regions hold, far beyond any drift of play", [](REKORDRESZTY& r) {
              r.MAPA[r.GRACZ[3].STOLICA].LUDNOSCREGIONU += 5000;
-             r.GRACZ[3].LUDNOSC = (regionPeopleOf(r, 3) - 999) / 2;
+             r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 1000;
+         }},
+        {"a nation counting far more than its regions hold, its homeless people", [](REKORDRESZTY& r) {
+             r.GRACZ[3].LUDNOSC = 3 * regionPeopleOf(r, 3) + 5000;
          }},
         {"a nation died out with none", [](REKORDRESZTY& r) {
              r.GRACZ[2].KODZYCIA = 1;
@@ -522,31 +541,52 @@ TEST_F(SavedGameDamage, AStaleTemporaryFileGoesAtTheSlotsNextSaveOrLoad) {
 namespace {
 
 // Saved games kept from elsewhere (of this version and of the ones before): each loads and plays
-// on for 20 years with the state checked every year and at its end. Runs with ZT_SAVES_DIR set
-// to a directory of saved-game files.
+// on for 20 years with the state checked and saved, loaded and saved again at every year's end.
+// Runs with ZT_SAVES_DIR set to a directory of saved-game files; ZT_SAVES_SEEDS=n plays each
+// under n seeds from ZT_SAVES_FIRST_SEED (1) on, else under the driver's own; ZT_SAVES_HUMANS_ACT=1
+// with humans who act.
 TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
     namespace fs = std::filesystem;
     const char* from = std::getenv("ZT_SAVES_DIR");
     if (from == nullptr) GTEST_SKIP() << "runs with ZT_SAVES_DIR";
-    int played = 0;
+    const char* seedsText = std::getenv("ZT_SAVES_SEEDS");
+    std::vector<std::uint32_t> seeds{WholeGameOptions{}.seed};
+    if (seedsText != nullptr) {
+        seeds.clear();
+        const char* firstText = std::getenv("ZT_SAVES_FIRST_SEED");
+        const std::uint32_t first = firstText ? static_cast<std::uint32_t>(std::strtoul(firstText, nullptr, 10)) : 1;
+        for (std::uint32_t n = 0; n < std::strtoul(seedsText, nullptr, 10); ++n) seeds.push_back(first + n);
+    }
+    const bool act = std::getenv("ZT_SAVES_HUMANS_ACT") != nullptr;
+    int played = 0, refused = 0, breaches = 0;
+    long long gap = 0;
+    largestPeopleGap = &gap;
     for (const fs::directory_entry& e : fs::directory_iterator(from)) {
-        SCOPED_TRACE(e.path().string());
         REKORDRESZTY* record = &damaged;
         std::ifstream in(e.path(), std::ios::binary);
-        ASSERT_TRUE(in.read(reinterpret_cast<char*>(record), sizeof *record));
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(record), sizeof *record)) << e.path();
         const LONGWORD year = record->ROK;
-        ScopedTempDir dir;
-        fs::copy_file(e.path(), savedGameFileName(1));
-        const WholeGameFigures f =
-            playWholeGame({.withHuman = true, .checkpointEvery = 5, .loadSlotOne = true, .lastYear = year + 20});
-        EXPECT_TRUE(f.loaded);
-        EXPECT_FALSE(f.refused);
-        EXPECT_EQ(f.damageLoaded, "");
-        EXPECT_EQ(f.breach, "");
-        EXPECT_GE(f.years, year + 20);
-        std::printf("[ save     ] %s: year %u, played on to %lu\n", e.path().filename().c_str(), year, f.years);
-        ++played;
+        for (std::uint32_t seed : seeds) {
+            SCOPED_TRACE(e.path().string() + ", seed " + std::to_string(seed));
+            ScopedTempDir dir;
+            fs::copy_file(e.path(), savedGameFileName(1));
+            const WholeGameFigures f = playWholeGame({.withHuman = true, .humansAct = act, .checkpointEvery = 1,
+                                                      .seed = seed, .loadSlotOne = true, .lastYear = year + 20});
+            EXPECT_TRUE(f.loaded);
+            EXPECT_FALSE(f.refused);
+            EXPECT_EQ(f.damageLoaded, "");
+            EXPECT_EQ(f.breach.substr(0, 300), "");
+            EXPECT_GE(f.years, year + 20);
+            refused += f.refused || !f.damageLoaded.empty();
+            breaches += !f.breach.empty();
+            std::printf("[ save     ] %s, seed %u: year %u, played on to %lu, %ld checkpoints%s\n", e.path().filename().c_str(),
+                        seed, year, f.years, f.checkpoints, f.breach.empty() ? "" : (", breach: " + f.breach.substr(0, 120)).c_str());
+            ++played;
+        }
     }
+    largestPeopleGap = nullptr;
+    std::printf("[ saves    ] %d games played on (humans %s): %d refused, %d with a breach; a living nation's regions "
+                "held at most %lld more people than its count\n", played, act ? "acting" : "passing", refused, breaches, gap);
     EXPECT_GT(played, 0);
 }
 

@@ -263,6 +263,46 @@ TEST_F(Expedition, AHumanWhoAnswersNoKeepsAnOrdinaryRegion) {
     EXPECT_EQ(console.cell(4, 1).ch, 'd');
 }
 
+// A nation without a capital may already hold settled regions (one it conquered): the new
+// capital takes in only the people none of them holds, and the 125 newcomers, so the nation's
+// count stays the people of its regions. Other nations' and unsettled regions' people do not
+// count; a nation that counts fewer than its regions hold brings only the newcomers.
+TEST_F(Expedition, ANewCapitalTakesInOnlyThePeopleNoSettledRegionHolds) {
+    struct Case {
+        int player;    // 1 the human who answers t, 2 the computer in a rich region
+        INT64 nation;  // LUDNOSC, with 300 people in a settled region of its own (no. 6)
+        INT64 capital;
+    };
+    for (const Case& c : {Case{1, 1000, 825}, Case{2, 1000, 825}, Case{1, 300, 125}, Case{2, 200, 125}}) {
+        SetUp();
+        GRANICASWIATA = 6;
+        DANEGRACZA& g = GRACZ[c.player];
+        g.STOLICA = 0;
+        g.LUDNOSC = c.nation;
+        g.OBSZAR = 3;
+        MAPA[c.player].LUDNOSCREGIONU = 0;
+        MAPA[6].NRGRACZA = static_cast<BYTE>(c.player);
+        MAPA[6].OSADA = 1;
+        MAPA[6].LUDNOSCREGIONU = 300;
+        MAPA[4].NRGRACZA = static_cast<BYTE>(c.player);  // unsettled, its people not the nation's home
+        MAPA[4].LUDNOSCREGIONU = 40;
+        MAPA[5].NRGRACZA = 3;  // another nation's
+        MAPA[5].OSADA = 1;
+        MAPA[5].LUDNOSCREGIONU = 5000;
+        DrawScript s;
+        scriptExpedition(s, 5, 0, true);
+        s.queue();
+        if (c.player == 1) console.pushLine("t");
+        expedition(c.player);
+        const DANEPOLA& r = MAPA[7];
+        EXPECT_EQ(g.STOLICA, 7) << c.player << " " << c.nation;
+        EXPECT_EQ(r.OSADA, 1);
+        EXPECT_EQ(r.LUDNOSCREGIONU, c.capital) << c.player << " " << c.nation;
+        EXPECT_EQ(g.LUDNOSC, c.nation + 125) << c.player << " " << c.nation;
+        EXPECT_EQ(MAPA[6].LUDNOSCREGIONU, 300);
+    }
+}
+
 TEST_F(Expedition, AHumanWithACapitalConfirmsWithEnter) {
     DrawScript s;
     scriptExpedition(s, 1, 0, false);
