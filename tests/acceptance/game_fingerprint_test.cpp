@@ -38,31 +38,31 @@ std::string gameHash(const WholeGameOptions& o) {
 TEST(GameFingerprint, ShortGameOfOneHumanAndFiveComputers) {
     EXPECT_EQ(gameHash({.withHuman = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 0,
                         .checks = false}),
-              "050db2f0bad7cd09");
+              "ab335b34ef26d269");
 }
 
 TEST(GameFingerprint, ShortGameOfSixComputers) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 12, .continuationYears = 8, .checkpointEvery = 0,
                         .checks = false}),
-              "ce01d41532680a35");
+              "d781ca71b1ab47c3");
 }
 
 TEST(GameFingerprint, SixComputersThirtyRoundsWithChecks) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 30, .continuationYears = 0, .checkpointEvery = 20}),
-              "8bb4975bcceb1525");
+              "3d575919272f1f2b");
 }
 
 TEST(GameFingerprint, SixComputers60Rounds) {
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 60, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "67eea8dd786c6984");
+              "7c2ac61ae271da8d");
 }
 
 TEST(GameFingerprintLong, SixComputers144Rounds) {
     if (std::getenv("ZT_LONGGAME") == nullptr) GTEST_SKIP() << "the long form runs by make longgame";
     EXPECT_EQ(gameHash({.withHuman = false, .rounds = 144, .continuationYears = 0, .checkpointEvery = 0,
                         .checks = false}),
-              "95ab2bc5328babf4");
+              "abc16437700025f8");
 }
 
 constexpr int kRegions = 2719;
