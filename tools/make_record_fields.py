@@ -18,13 +18,14 @@ stands (the largest values seen by ZT_MAXIMA=1 ./build/zantorelvicus_tests
            over: 0 up to below 1e9
 
 A field whose largest value the rules hold down, whoever plays and however long, has a bound of
-its own: the power of ten at or above 1000 times the largest value it reached in the longest
-games (MEASURED below). Left at their range's bound are the fields a player's own choices can
-carry past anything the measured games show: the sixteen balances and levels of the point
-exchange (a player may pour all his points into any one of them) and the fifteen stocks of the
-commodity exchange (bought with the whole treasury), and the fields no measured game moved from
-0. A nation's people are bounded by the goal of the game instead: victory asks for more than
-1,000,000,000, so its bound stands 1000 times above that.
+its own: the power of ten at or above 1000 times ten times the largest value it reached in the
+longest games (MEASURED below), since one game carries a field up to twice as far as another.
+Left at their range's bound are the fields a player's own choices can carry past anything the
+measured games show: the sixteen balances and levels of the point exchange (a player may pour all
+his points into any one of them) and the fifteen stocks of the commodity exchange (bought with
+the whole treasury), and the fields no measured game moved from 0. A nation's people are bounded
+by the goal of the game instead: victory asks for more than 1,000,000,000, so its bound stands
+1000 times above that.
 
 With --check it writes nothing and fails when the file differs from what it would write."""
 import re, sys, pathlib
@@ -45,36 +46,40 @@ RATES = {"NAPEDUIW", "NAPEDPR", "NAPEDPPIW", "NAPEDFS", "NAPEDAIP", "NAPEDODKR",
 RANGE_BOUNDS = {"Count": 2.0 ** 53, "Amount": 1e15, "Balance": 1e15, "Rate": 1e9}
 
 # The largest magnitude each field reached in the measured games (two of 144 rounds and 1000 more
-# years, three of 144 and 250, one of them with three humans who explore, settle, build and attack).
+# years, three of 144 and 250, one of them with three humans who explore, settle, build and attack),
+# over two catalogues of inventions: one game's largest value stood up to 1.64 times another's.
 MEASURED = {
     # regions: defence, soil, water, the electricity met (%), reserves, pollution, garbage, happiness,
     # stores, people and the workforce groups
-    "OBRONNOSC": 40, "WARUNKIGLEBOWE": 432, "WODAPOLA": 5.45, "CVB": 100,
-    "ZASROPY": 50097, "ZASGAZU": 50256, "ZASMIEDZI": 50479, "ZASWEGLA": 70491, "ZASZELAZA": 60498,
-    "ZASKAMIENIE": 40425, "ZASZLOTA": 50473, "ZASSREBRA": 50461, "ZASCYNY": 50454, "ZASCYNKU": 50434,
-    "ZASOLOWIU": 50419, "ZASPLATYNY": 40480, "ZASURANU": 40394, "ZASMZZ": 40430,
-    "ZANPOWIETRZA": 4.7831e9, "SMIECI": 5.91102e8, "SZCZESCIE": 230.557,
-    "ZYWNOSCSPICHLERZE": 230000, "PALIWOMAGAZYNY": 7513, "ODPADYMAGAZYNY": 9000, "ZYWNOSCWREGIONIE": 2.29011e7,
-    "LUDNOSCREGIONU": 1.12624e6, "LUDNOSCROLNICTWO": 4692, "LUDNOSCPRZEMYSL": 42610, "LUDNOSCWOJSKO": 7896,
-    "LUDNOSCBIUROKRACJA": 1824, "LUDNOSCKULTURA": 2558, "LUDNOSCRELIGIA": 4344, "LUDNOSCNAUKA": 2408,
+    "OBRONNOSC": 40, "WARUNKIGLEBOWE": 437, "WODAPOLA": 5.45, "CVB": 100,
+    "ZASROPY": 50097, "ZASGAZU": 50376, "ZASMIEDZI": 50482, "ZASWEGLA": 70491, "ZASZELAZA": 60498,
+    "ZASKAMIENIE": 40497, "ZASZLOTA": 50499, "ZASSREBRA": 50461, "ZASCYNY": 50454, "ZASCYNKU": 50462,
+    "ZASOLOWIU": 50491.8, "ZASPLATYNY": 40489, "ZASURANU": 40471, "ZASMZZ": 40498.7,
+    "ZANPOWIETRZA": 4.7831e9, "SMIECI": 6.27575e8, "SZCZESCIE": 230.557,
+    "ZYWNOSCSPICHLERZE": 230000, "PALIWOMAGAZYNY": 12328, "ODPADYMAGAZYNY": 9966, "ZYWNOSCWREGIONIE": 3.14421e7,
+    "LUDNOSCREGIONU": 1.46407e6, "LUDNOSCROLNICTWO": 4775, "LUDNOSCPRZEMYSL": 43230, "LUDNOSCWOJSKO": 8760,
+    "LUDNOSCBIUROKRACJA": 1824, "LUDNOSCKULTURA": 2920, "LUDNOSCRELIGIA": 4476, "LUDNOSCNAUKA": 2476,
     # an invention's bonuses, as the catalogue and the first buyers' shares give them
     "BNAUKA": 60, "BWOJSKO": 120, "BROLNICTWO": 70.8, "BROZWOJ": 24, "BFILOZOFIA": 45, "BRELIGIA": 10,
     "BKULTURA": 14.4, "BZLOTO": 6, "BODKRYCIA": 39.9996, "BMEDYCYNA": 60, "BEKOLOGIA": 14.4,
     # a nation: the development rates its leaders give, the ration, ecology, the fuel supply (%),
     # regions, metals in use, goods and fleets, the year's demand of raw materials, fuel
-    "NAPEDUIW": 155.316, "NAPEDPR": 52.779, "NAPEDPPIW": 170.985, "NAPEDFS": 82.445, "NAPEDAIP": 158.796,
+    "NAPEDUIW": 155.316, "NAPEDPR": 64.715, "NAPEDPPIW": 170.985, "NAPEDFS": 86.865, "NAPEDAIP": 158.796,
     "NAPEDODKR": 58.153, "NAPEDPRZ": 108.263, "RACJEDLAPODDANYCH": 0.2, "EKOLOGIA": 114.566,
-    "ZAOPATRZENIEWPALIWO": 100, "OBSZAR": 2222, "POLAZWYKLE": 1155,
-    "ZELAZOGOSP": 5.48072e7, "MIEDZGOSP": 4.10241e7, "CYNAGOSP": 1.19474e7, "CYNKGOSP": 6.94409e6,
-    "PLATYNAGOSP": 215, "MZZGOSP": 2.91506e7, "ZLOTOGOSP": 436994, "OLOWGOSP": 1.35146e7, "SREBROGOSP": 38952,
-    "SAMOCHODY": 287634, "POCIAGI": 254220, "RAKIETY": 21487, "SAMELEKTRYCZNE": 725315, "STATKIGALERY": 5209,
-    "STATKIZAGLOWCE": 10237, "STATKIPAROWCE": 21485, "STATKINOWOCZESNE": 43368, "SAMOLOTY": 44095,
-    "CHEMIA": 2.94857e6, "SPRZETAGD": 422764, "KOMPUTERY": 1.59919e7, "SPRZETAV": 436388,
-    "SPRZETELEKTRONICZNY": 145996, "MASZYNY": 549738,
-    "DREWNOZAP": 111421, "ZELAZOZAP": 120238, "CYNAZAP": 27175, "CYNKZAP": 12660, "OLOWZAP": 46479,
-    "URANZAP": 49978, "WEGIELZAP": 220388, "MZZZAP": 64609, "ZLOTOZAP": 3613, "ROPAZAP": 236136,
-    "GAZZAP": 48455, "MIEDZZAP": 72879, "SREBROZAP": 2529, "PLATYNAZAP": 1458, "PALIWO": 1.69429e7,
+    "ZAOPATRZENIEWPALIWO": 100, "OBSZAR": 2545, "POLAZWYKLE": 1360,
+    "ZELAZOGOSP": 5.48072e7, "MIEDZGOSP": 4.74426e7, "CYNAGOSP": 1.47807e7, "CYNKGOSP": 6.94409e6,
+    "PLATYNAGOSP": 215, "MZZGOSP": 3.29466e7, "ZLOTOGOSP": 479683, "OLOWGOSP": 1.35146e7, "SREBROGOSP": 38952,
+    "SAMOCHODY": 288686, "POCIAGI": 291046, "RAKIETY": 21487, "SAMELEKTRYCZNE": 725315, "STATKIGALERY": 6806,
+    "STATKIZAGLOWCE": 10809, "STATKIPAROWCE": 28131, "STATKINOWOCZESNE": 53772, "SAMOLOTY": 48563,
+    "CHEMIA": 2.95995e6, "SPRZETAGD": 523954, "KOMPUTERY": 1.86325e7, "SPRZETAV": 490327,
+    "SPRZETELEKTRONICZNY": 163831, "MASZYNY": 574887,
+    "DREWNOZAP": 123483, "ZELAZOZAP": 133540, "CYNAZAP": 29427, "CYNKZAP": 14159, "OLOWZAP": 51135,
+    "URANZAP": 49978, "WEGIELZAP": 244071, "MZZZAP": 68492, "ZLOTOZAP": 3927, "ROPAZAP": 266952,
+    "GAZZAP": 55040, "MIEDZZAP": 78984, "SREBROZAP": 2742, "PLATYNAZAP": 1555, "PALIWO": 1.7607e7,
 }
+# How much further than the measured games another game may carry a field, within the thousandfold
+# margin: the bound stands 1000 times above ten times the largest value measured.
+GAMES_APART = 10
 # The victory's threshold of a nation's people.
 GOALS = {"LUDNOSC": 1e9}
 
@@ -88,7 +93,7 @@ def bound_of(name, rng):
     if name in GOALS:
         own = power_of_ten_at_or_above(1000 * GOALS[name])
     elif name in MEASURED:
-        own = power_of_ten_at_or_above(1000 * MEASURED[name])
+        own = power_of_ten_at_or_above(1000 * GAMES_APART * MEASURED[name])
     else:
         return RANGE_BOUNDS[rng]
     return min(own, RANGE_BOUNDS[rng])

@@ -231,15 +231,15 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         // Count: 2^53, or a bound of the field's own.
         {"a stock at 2^53", [](REKORDRESZTY& r) { r.GRACZ[4].WEGIEL = kTwoTo53; }},
         {"a nation's people at 1e12, a thousand times the victory's", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = 1'000'000'000'000; }},
-        {"a region's people at 1e10", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = 10'000'000'000; }},
-        {"a granary at 1e9", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = 1'000'000'000; }},
-        {"modern ships at 1e8", [](REKORDRESZTY& r) { r.GRACZ[5].STATKINOWOCZESNE = 100'000'000; }},
-        {"regions held at 1e7", [](REKORDRESZTY& r) { r.GRACZ[2].OBSZAR = 10'000'000; }},
+        {"a region's people at 1e11", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = 100'000'000'000; }},
+        {"a granary at 1e10", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = 10'000'000'000; }},
+        {"modern ships at 1e9", [](REKORDRESZTY& r) { r.GRACZ[5].STATKINOWOCZESNE = 1'000'000'000; }},
+        {"regions held at 1e8", [](REKORDRESZTY& r) { r.GRACZ[2].OBSZAR = 100'000'000; }},
         // Amount: 1e15, or a bound of the field's own; never below 0.
-        {"air pollution at 1e13", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e13; }},
-        {"ecology at 1e6", [](REKORDRESZTY& r) { r.GRACZ[3].EKOLOGIA = 1e6; }},
-        {"soil at 1e6", [](REKORDRESZTY& r) { r.MAPA[2].WARUNKIGLEBOWE = 1e6; }},
-        {"a ration of 1000 a head", [](REKORDRESZTY& r) { r.GRACZ[1].RACJEDLAPODDANYCH = 1000.0; }},
+        {"air pollution at 1e14", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e14; }},
+        {"ecology at 1e7", [](REKORDRESZTY& r) { r.GRACZ[3].EKOLOGIA = 1e7; }},
+        {"soil at 1e7", [](REKORDRESZTY& r) { r.MAPA[2].WARUNKIGLEBOWE = 1e7; }},
+        {"a ration of 10000 a head", [](REKORDRESZTY& r) { r.GRACZ[1].RACJEDLAPODDANYCH = 1e4; }},
         {"a level at 1e15", [](REKORDRESZTY& r) { r.GRACZ[2].MEDYCYNA = 1e15; }},
         {"air pollution below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZANPOWIETRZA = -1.0; }},
         {"a level below 0", [](REKORDRESZTY& r) { r.GRACZ[5].MINISTERNAUKI = -0.5; }},
@@ -247,12 +247,12 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         // Balance: 1e15 either way.
         {"the treasury at 1e15", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = 1e15; }},
         {"science points at -1e15", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = -1e15; }},
-        {"happiness at -1e6", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e6; }},
+        {"happiness at -1e7", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e7; }},
         // Rate: 1e9, or a bound of the field's own; never below 0.
-        {"a rate at 1e6", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e6; }},
+        {"a rate at 1e7", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e7; }},
         {"a rate below 0", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDFS = -0.25; }},
-        {"an invention's bonus at 1e4", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e4; }},
-        {"an invention's military bonus at 1e6", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = 1e6; }},
+        {"an invention's bonus at 1e5", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e5; }},
+        {"an invention's military bonus at 1e7", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = 1e7; }},
         {"an invention's bonus below 0", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = -1.0; }},
     };
     expectEachRefused(realSave, cases);
@@ -263,20 +263,20 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
     const Damage cases[] = {
         {"a stock just below 2^53", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo53 - 1; }},
         {"a world store just below 2^53", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo53 - 1; }},
-        {"a region's people just below 1e10, and its nation's just below 1e12", [](REKORDRESZTY& r) {
+        {"a region's people just below 1e11, and its nation's just below 1e12", [](REKORDRESZTY& r) {
              const int p = r.MAPA[1].NRGRACZA;
-             r.MAPA[1].LUDNOSCREGIONU = 9'999'999'999;
+             r.MAPA[1].LUDNOSCREGIONU = 99'999'999'999;
              r.GRACZ[p].LUDNOSC = 999'999'999'999;
          }},
-        {"regions held just below 1e7, and modern ships just below 1e8", [](REKORDRESZTY& r) {
-             r.GRACZ[2].OBSZAR = 9'999'999;
-             r.GRACZ[5].STATKINOWOCZESNE = 99'999'999;
+        {"regions held just below 1e8, and modern ships just below 1e9", [](REKORDRESZTY& r) {
+             r.GRACZ[2].OBSZAR = 99'999'999;
+             r.GRACZ[5].STATKINOWOCZESNE = 999'999'999;
          }},
-        {"air pollution just below 1e13", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e13); }},
-        {"ecology and soil just below 1e6, a ration just below 1000", [](REKORDRESZTY& r) {
-             r.GRACZ[3].EKOLOGIA = below(1e6);
-             r.MAPA[2].WARUNKIGLEBOWE = below(1e6);
-             r.GRACZ[1].RACJEDLAPODDANYCH = below(1000.0);
+        {"air pollution just below 1e14", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e14); }},
+        {"ecology and soil just below 1e7, a ration just below 10000", [](REKORDRESZTY& r) {
+             r.GRACZ[3].EKOLOGIA = below(1e7);
+             r.MAPA[2].WARUNKIGLEBOWE = below(1e7);
+             r.GRACZ[1].RACJEDLAPODDANYCH = below(1e4);
          }},
         {"a level just below 1e15", [](REKORDRESZTY& r) { r.GRACZ[6].MINISTERRELIGI = below(1e15); }},
         {"the treasury just below 1e15 and science points just above -1e15", [](REKORDRESZTY& r) {
@@ -290,9 +290,9 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.MAPA[5].SMIECI = -218.568;  // as paper mills leave it
          }},
         {"a rate and bonuses just below their bounds", [](REKORDRESZTY& r) {
-             r.GRACZ[3].NAPEDPRZ = below(1e6);
-             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e4);
-             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1e6);
+             r.GRACZ[3].NAPEDPRZ = below(1e7);
+             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e5);
+             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1e7);
          }},
         {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
         {"the unused store at 2^64-1", [](REKORDRESZTY& r) { r.MAGWEGIEL = ~QWORD{0}; }},
