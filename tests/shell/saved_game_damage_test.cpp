@@ -384,6 +384,16 @@ TEST_F(SavedGameDamage, FieldsThatDisagreeAreRefused) {
              r.MAPA[r.GRACZ[3].STOLICA].LUDNOSCREGIONU += 5000;
              r.GRACZ[3].LUDNOSC = regionPeopleOf(r, 3) - 1001;
          }},
+        {"the last player's nation counting 1001 fewer", [](REKORDRESZTY& r) {
+             const int p = r.LICZBAGRACZY;
+             r.MAPA[r.GRACZ[p].STOLICA].LUDNOSCREGIONU += 5000;
+             r.GRACZ[p].LUDNOSC = regionPeopleOf(r, p) - 1001;
+         }},
+        {"the world's last region holding 1001 more than its nation counts", [](REKORDRESZTY& r) {
+             DANEPOLA& last = r.MAPA[r.GRANICASWIATA];
+             DANEGRACZA& g = r.GRACZ[last.NRGRACZA];
+             last.LUDNOSCREGIONU += g.LUDNOSC - regionPeopleOf(r, last.NRGRACZA) + 1001;
+         }},
     };
     expectEachRefused(realSave, refused);
 
