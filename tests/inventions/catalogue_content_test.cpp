@@ -88,7 +88,8 @@ TEST_F(CatalogueContent, SpecialNamesOfTheFirstRange) {
     }
     EXPECT_EQ(shortest, 6u);
     EXPECT_EQ(longest, 34u);
-    EXPECT_EQ(nameOf(31), "   Łuczywo");
+    EXPECT_EQ(nameOf(31), "   Malowidła naskalne");
+    EXPECT_EQ(nameOf(39), "   Łuczywo");
     EXPECT_EQ(nameOf(51), "   Łuk");  // the shortest name
     // no name of the range equals another name of the catalogue
     std::set<std::string_view> first;
