@@ -201,6 +201,9 @@ void populationStage(YearContext& y, WORD C) {
         r.LUDNOSCREGIONU = after;
         // The nation counts at least the people of this region of its own: a count that fell
         // behind its regions would otherwise lose more in their deaths than it has, and go below 0.
+        // This also closes the one person by which a captured capital's halves can round apart
+        // (the count loses half its people rounded, its regions the other half) when the nation
+        // keeps one peopled region; with several, that person may stay counted apart.
         player.LUDNOSC = std::max(afterBirthsAndDeaths(player.LUDNOSC, URR, ZMR), after);
     }
 }

@@ -84,11 +84,24 @@ bool isEmptyWindowSlot(const TWYNALAZEK& w) {
            w.BODKRYCIA == 0 && w.BMEDYCYNA == 0 && w.BEKOLOGIA == 0;
 }
 
+// An invention of the window not yet bought holds its catalogue bonuses; buying it first raises
+// them by a fifth, which must leave each within its own bound as any value the game makes.
+bool areUnboughtBonusesSound(const TWYNALAZEK& w) {
+    if (w.NAZWAW.first() == '+') return true;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
+    for (const RecordField& f : kInventionFields) {
+        double v;
+        std::memcpy(&v, bytes + f.offset, sizeof v);
+        if (!(1.2L * v < f.beyond)) return false;
+    }
+    return true;
+}
+
 bool isPlayerSound(const DANEGRACZA& p, int slot, const REKORDRESZTY& r) {
     if (!fits(p.IMIE) || !fits(p.POMNIEJSZYWYNALAZEK)) return false;
     if (!areFieldsSound(&p, kPlayerFields)) return false;
     for (const TWYNALAZEK& w : p.TWYNALAZKOW)
-        if (!fits(w.NAZWAW) || !areFieldsSound(&w, kInventionFields)) return false;
+        if (!fits(w.NAZWAW) || !areFieldsSound(&w, kInventionFields) || !areUnboughtBonusesSound(w)) return false;
     if (slot > r.LICZBAGRACZY) return true;
     // Humans first, then the LGK computer players of levels 1..4.
     bool computer = slot > r.LICZBAGRACZY - r.LGK;

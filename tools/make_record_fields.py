@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Writes shell/record_fields.h: the 64-bit numeric fields (reals, QWORD, INT64) that a load puts
 into the game, of the saved record, its player record, the invention record inside that and the
-region record (name, offset, type, range, bound), read from the record headers. The load check
-and the whole-game checks walk these tables.
+region record (name, offset, type, range, the largest value the rules let it reach, bound), read
+from the record headers. The load check and the whole-game checks walk these tables.
 
-The range of a field follows from what it holds, and gives its bound where nothing narrower
-stands (the largest values seen by ZT_MAXIMA=1 ./build/zantorelvicus_tests
---gtest_filter='FieldMaxima*', which measures them again):
-  Count    every QWORD and INT64: 0 up to below 2^53, exact as a real, and a sum of 1024 of
-           them stays within INT64
+The range of a field follows from what it holds, and gives its bound where no rule holds it lower:
+  Count    every QWORD and INT64: 0 up to below 2^53, exact as a real, and a sum of 1024 of them
+           stays within INT64
   Amount   a real that never falls below 0 (pollution, garbage, reserves, levels, shares): below
            1e15
   Balance  the treasury, the point balances, a region's happiness and its garbage, which
@@ -17,22 +15,30 @@ stands (the largest values seen by ZT_MAXIMA=1 ./build/zantorelvicus_tests
   Rate     a development rate or an invention's bonus, added to a balance or a level over and
            over: 0 up to below 1e9
 
-A field whose largest value the rules hold down, whoever plays and however long, has a bound of
-its own: the power of ten at or above 1000 times ten times the largest value it reached in the
-longest games (MEASURED below), since one game carries a field up to twice as far as another.
-Left at their range's bound are the fields a player's own choices can carry past anything the
-measured games show: the sixteen balances and levels of the point exchange (a player may pour all
-his points into any one of them) and the fifteen stocks of the commodity exchange (bought with
-the whole treasury), and the fields no measured game moved from 0. A nation's people are bounded
-by the goal of the game instead: victory asks for more than 1,000,000,000, so its bound stands
-1000 times above that.
+A field has a bound narrower than its range's only where a rule of the game holds it down whoever
+plays and however long (HELD below, each with its rule): a value set once when the region is made
+and never raised, a fixed table, a cap of a count times a constant, a share, the catalogue or the
+roster it is taken from, a count of the world's regions. Its bound is the power of ten above the
+largest value the rule allows. Every other field keeps its range's bound, whatever games have
+shown of it: the accumulators (pollution, garbage, the metals in use, goods and fleets, fuel,
+people and their jobs) and the fields a player's purchases or points drive can grow as long as a
+game goes on. The largest values reached in long games (ZT_MAXIMA=1 ./build/zantorelvicus_tests
+--gtest_filter='FieldMaxima*') are only a check: each stays within its rule, and far below the
+range's bound where no rule holds the field.
+
+A value the game computes and stores from other fields stays inside its own bound when they are
+inside theirs: a region's happiness takes at most a fifth of a level, a tenth of another, a
+32nd of medicine, a 500th of air pollution and a 76th of garbage, so it stays within a third of
+its range; a capital's people are the nation's own.
 
 With --check it writes nothing and fails when the file differs from what it would write."""
-import re, sys, pathlib
+import math, re, sys, pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TARGET = ROOT / "shell/record_fields.h"
 KINDS = {"double": "Real", "QWORD": "Unsigned64", "INT64": "Signed64"}
+sys.path.insert(0, str(ROOT / "tools"))
+import make_inventions, make_roster
 
 # Written by no save and read by no load: it never reaches the game, whatever a file holds there.
 UNUSED = {"MAGWEGIEL"}
@@ -42,61 +48,78 @@ BALANCES = {"ZLOTO", "NAUKA", "WOJSKO", "FILOZOFIA", "RELIGIA", "KULTURA", "ODKR
 RATES = {"NAPEDUIW", "NAPEDPR", "NAPEDPPIW", "NAPEDFS", "NAPEDAIP", "NAPEDODKR", "NAPEDPRZ",
          "BNAUKA", "BWOJSKO", "BROLNICTWO", "BROZWOJ", "BFILOZOFIA", "BRELIGIA", "BKULTURA", "BZLOTO",
          "BODKRYCIA", "BMEDYCYNA", "BEKOLOGIA"}
-
 RANGE_BOUNDS = {"Count": 2.0 ** 53, "Amount": 1e15, "Balance": 1e15, "Rate": 1e9}
 
-# The largest magnitude each field reached in the measured games (two of 144 rounds and 1000 more
-# years, three of 144 and 250, one of them with three humans who explore, settle, build and attack),
-# over two catalogues of inventions: one game's largest value stood up to 1.64 times another's.
-MEASURED = {
-    # regions: defence, soil, water, the electricity met (%), reserves, pollution, garbage, happiness,
-    # stores, people and the workforce groups
-    "OBRONNOSC": 40, "WARUNKIGLEBOWE": 437, "WODAPOLA": 5.45, "CVB": 100,
-    "ZASROPY": 50097, "ZASGAZU": 50376, "ZASMIEDZI": 50482, "ZASWEGLA": 70491, "ZASZELAZA": 60498,
-    "ZASKAMIENIE": 40497, "ZASZLOTA": 50499, "ZASSREBRA": 50461, "ZASCYNY": 50454, "ZASCYNKU": 50462,
-    "ZASOLOWIU": 50491.8, "ZASPLATYNY": 40489, "ZASURANU": 40471, "ZASMZZ": 40498.7,
-    "ZANPOWIETRZA": 4.7831e9, "SMIECI": 6.27575e8, "SZCZESCIE": 230.557,
-    "ZYWNOSCSPICHLERZE": 230000, "PALIWOMAGAZYNY": 12328, "ODPADYMAGAZYNY": 9966, "ZYWNOSCWREGIONIE": 3.14421e7,
-    "LUDNOSCREGIONU": 1.46407e6, "LUDNOSCROLNICTWO": 4775, "LUDNOSCPRZEMYSL": 43230, "LUDNOSCWOJSKO": 8760,
-    "LUDNOSCBIUROKRACJA": 1824, "LUDNOSCKULTURA": 2920, "LUDNOSCRELIGIA": 4476, "LUDNOSCNAUKA": 2476,
-    # an invention's bonuses, as the catalogue and the first buyers' shares give them
-    "BNAUKA": 60, "BWOJSKO": 120, "BROLNICTWO": 70.8, "BROZWOJ": 24, "BFILOZOFIA": 45, "BRELIGIA": 10,
-    "BKULTURA": 14.4, "BZLOTO": 6, "BODKRYCIA": 39.9996, "BMEDYCYNA": 60, "BEKOLOGIA": 14.4,
-    # a nation: the development rates its leaders give, the ration, ecology, the fuel supply (%),
-    # regions, metals in use, goods and fleets, the year's demand of raw materials, fuel
-    "NAPEDUIW": 155.316, "NAPEDPR": 64.715, "NAPEDPPIW": 170.985, "NAPEDFS": 86.865, "NAPEDAIP": 158.796,
-    "NAPEDODKR": 58.153, "NAPEDPRZ": 108.263, "RACJEDLAPODDANYCH": 0.2, "EKOLOGIA": 114.566,
-    "ZAOPATRZENIEWPALIWO": 100, "OBSZAR": 2545, "POLAZWYKLE": 1360,
-    "ZELAZOGOSP": 5.48072e7, "MIEDZGOSP": 4.74426e7, "CYNAGOSP": 1.47807e7, "CYNKGOSP": 6.94409e6,
-    "PLATYNAGOSP": 215, "MZZGOSP": 3.29466e7, "ZLOTOGOSP": 479683, "OLOWGOSP": 1.35146e7, "SREBROGOSP": 38952,
-    "SAMOCHODY": 288686, "POCIAGI": 291046, "RAKIETY": 21487, "SAMELEKTRYCZNE": 725315, "STATKIGALERY": 6806,
-    "STATKIZAGLOWCE": 10809, "STATKIPAROWCE": 28131, "STATKINOWOCZESNE": 53772, "SAMOLOTY": 48563,
-    "CHEMIA": 2.95995e6, "SPRZETAGD": 523954, "KOMPUTERY": 1.86325e7, "SPRZETAV": 490327,
-    "SPRZETELEKTRONICZNY": 163831, "MASZYNY": 574887,
-    "DREWNOZAP": 123483, "ZELAZOZAP": 133540, "CYNAZAP": 29427, "CYNKZAP": 14159, "OLOWZAP": 51135,
-    "URANZAP": 49978, "WEGIELZAP": 244071, "MZZZAP": 68492, "ZLOTOZAP": 3927, "ROPAZAP": 266952,
-    "GAZZAP": 55040, "MIEDZZAP": 78984, "SREBROZAP": 2742, "PLATYNAZAP": 1555, "PALIWO": 1.7607e7,
-}
-# How much further than the measured games another game may carry a field, within the thousandfold
-# margin: the bound stands 1000 times above ten times the largest value measured.
-GAMES_APART = 10
-# The victory's threshold of a nation's people.
-GOALS = {"LUDNOSC": 1e9}
 
-def power_of_ten_at_or_above(x):
+def held_by_the_rules():
+    """The largest value each rule-held field can reach, with the rule."""
+    held = {}
+    # A new region's climate codes: terrain, temperature and sea 1..7; rivers, rainfall and
+    # groundwater 1..8.
+    T, Tm, M, R, O, G = 7, 7, 7, 8, 8, 8
+    soil = 100 - 2 * 1 * 1 + M + 5 * R + O * O + 15 * G + 11 * Tm
+    held["WARUNKIGLEBOWE"] = (soil + soil // 6, "set once when the region is made: at most 100 - 2 + 7 + 5x8 + 8x8 "
+                              "+ 15x8 + 11x7 before its penalties, and a draw below a sixth of that")
+    held["WODAPOLA"] = (1.0 + 1.5 + 0.85 + 2.0 + 4 * 0.05, "set once when the region is made: the largest yields "
+                        "of sea, rivers, rainfall and groundwater and four twentieths")
+    held["OBRONNOSC"] = (2 * T + R + 10 + 10, "set once when the region is made: twice the terrain code, the "
+                         "rivers' code and 10 for each of two thresholds of forest")
+    for name, draw, draws in [("ZASROPY", 25000, 2), ("ZASGAZU", 25000, 2), ("ZASWEGLA", 70000, 1),
+                              ("ZASZELAZA", 60000, 1), ("ZASMIEDZI", 50000, 1), ("ZASOLOWIU", 50000, 1),
+                              ("ZASCYNKU", 50000, 1), ("ZASCYNY", 50000, 1), ("ZASZLOTA", 50000, 1),
+                              ("ZASSREBRA", 50000, 1), ("ZASPLATYNY", 40000, 1), ("ZASKAMIENIE", 40000, 1),
+                              ("ZASMZZ", 40000, 1), ("ZASURANU", 40000, 1)]:
+        held[name] = (draws * (draw - 1) + 500, f"set once when the region is made ({draws} draw(s) below {draw}, "
+                      "and 500) and only mined down")
+    held["CVB"] = (100, "the share of the region's electricity met, in per cent")
+    held["ZAOPATRZENIEWPALIWO"] = (100, "the share of the year's fuel demand met, in per cent")
+    held["RACJEDLAPODDANYCH"] = (0.35, "the ration table's largest level")
+    for name, counter in [("ZYWNOSCSPICHLERZE", "granaries"), ("PALIWOMAGAZYNY", "fuel stores"),
+                          ("ODPADYMAGAZYNY", "waste stores")]:
+        held[name] = (65535 * 1000, f"at most 1000 units a building, of at most 65535 {counter}")
+    world = 2719
+    held["OBSZAR"] = (world, "one region a expedition, in a world of 2719 regions")
+    held["POLAZWYKLE"] = (world, "one region a expedition, in a world of 2719 regions")
+    # A pick adds 3 hundredths of the person's value in a category and a thousandth of the
+    # overall one to each rate; three picks come between the resets of the conquest phases (to 0),
+    # and the conquest-only years set every rate to 1.
+    pick = 0.03 * max(f[1] for f in make_roster.FIELDS) + 0.001 * make_roster.RANGA_TOP
+    for name in ["NAPEDUIW", "NAPEDPR", "NAPEDPPIW", "NAPEDFS", "NAPEDAIP", "NAPEDODKR", "NAPEDPRZ"]:
+        held[name] = (max(1.0, 3 * pick), "three picks of the roster's largest values between two resets")
+    # The first buyer of an invention gets 1.2 times its catalogue bonuses, each invention once.
+    entries = make_inventions.read_tsv(str(ROOT / "data/inventions.tsv"))
+    for k, name in enumerate(make_inventions.BONUSES):
+        top = max(float(e["bonuses"][k]) for e in entries)
+        held[name] = (1.2 * top, "1.2 times the catalogue's largest bonus of its kind")
+    ecology = sum(float(e["bonuses"][make_inventions.BONUSES.index("BEKOLOGIA")]) for e in entries)
+    held["EKOLOGIA"] = (1.2 * ecology, "1.2 times the ecology bonuses of the whole catalogue, each bought once")
+    return held
+
+
+HELD = held_by_the_rules()
+
+
+def power_of_ten_above(x):
     p = 1.0
-    while p < x:
+    while p <= x:
         p *= 10.0
     return p
 
+
 def bound_of(name, rng):
-    if name in GOALS:
-        own = power_of_ten_at_or_above(1000 * GOALS[name])
-    elif name in MEASURED:
-        own = power_of_ten_at_or_above(1000 * GAMES_APART * MEASURED[name])
-    else:
-        return RANGE_BOUNDS[rng]
-    return min(own, RANGE_BOUNDS[rng])
+    if name in HELD:
+        return min(power_of_ten_above(HELD[name][0]), RANGE_BOUNDS[rng])
+    return RANGE_BOUNDS[rng]
+
+
+def held_of(name):
+    """The rule's largest value, rounded up to six significant digits (the game's own products in
+    extended precision land on the decimal, not on the binary value a short one gives here)."""
+    if name not in HELD:
+        return 0.0
+    x = float(HELD[name][0])
+    exponent = math.floor(math.log10(x)) - 5
+    return float(f"{math.ceil(round(x / 10.0 ** exponent, 6))}e{exponent}")
 
 def range_of(name, kind):
     if kind != "Real":
@@ -121,7 +144,7 @@ def table(name, struct, rows):
     lines = [f"inline constexpr RecordField {name}[] = {{"]
     for field, kind, rng in rows:
         lines.append(f'    {{"{field}", offsetof({struct}, {field}), FieldKind::{kind}, FieldRange::{rng}, '
-                     f'{bound_of(field, rng)!r}}},')
+                     f'{held_of(field)!r}, {bound_of(field, rng)!r}}},')
     lines.append("};")
     return "\n".join(lines)
 
@@ -129,7 +152,7 @@ def generated():
     tables = [fields("shell/game_state.h", "REKORDRESZTY"), fields("shell/player_record.h", "DANEGRACZA"),
               fields("inventions/invention_record.h", "TWYNALAZEK"), fields("world/region_record.h", "DANEPOLA")]
     named = {row[0] for t in tables for row in t}
-    for name in sorted((BALANCES | RATES | set(MEASURED) | set(GOALS)) - named):
+    for name in sorted((BALANCES | RATES | set(HELD)) - named):
         sys.exit(f"no 64-bit field {name} in the record headers")
     out = ["// Generated by tools/make_record_fields.py from the record headers; do not edit.",
            "// The 64-bit numeric fields of the saved record, by record type.",
@@ -151,7 +174,8 @@ def generated():
            "",
            "struct RecordField {", "    const char* name;", "    std::size_t offset;", "    FieldKind kind;",
            "    FieldRange range;",
-           "    double beyond;  // the field's own bound: its range's, or a narrower one the rules hold it below",
+           "    double held;    // the largest value a rule of the game lets it reach (0: none holds it below its range)",
+           "    double beyond;  // the field's own bound: its range's, or the power of ten above what the rule allows",
            "};", "",
            table("kRecordFields", "REKORDRESZTY", tables[0]), "",
            table("kPlayerFields", "DANEGRACZA", tables[1]), "",

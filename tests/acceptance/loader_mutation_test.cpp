@@ -299,10 +299,10 @@ std::vector<std::uint64_t> finiteExtremesOf(FieldKind kind) {
 }
 
 // Values past the type's range; the field's bound itself and just past it, which the load must
-// refuse; and the top of the headroom a game keeps below the bound (a thousandth of it, a thousand
-// times the largest value measured in long games), which must load and play on. A value loaded just
-// under the bound is not laid: whatever grows in play passes the bound from there, and the game's
-// own next save is refused, as it would be for any value the load is made to take that near.
+// refuse; and a thousandth of the bound (within a rule-held field's rule, and far above what long
+// games reach in any other), which must load and play on. A value loaded just under the bound is
+// not laid: whatever grows in play passes the bound from there, and the game's own next save is
+// refused, as it would be for any value the load is made to take that near.
 std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, double bound) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     switch (kind) {

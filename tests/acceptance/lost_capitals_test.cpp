@@ -5,34 +5,17 @@
 // seeds in which those counts went below 0, or a living nation below 10 people, within five
 // years: every year the whole state is sound and saves, loads and saves again.
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "shell/game_state.h"
 #include "shell/saved_game.h"
+#include "tests/acceptance/packed_saves.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
 namespace {
-
-const std::filesystem::path kSaves = std::filesystem::path(__FILE__).parent_path() / "saves";
-
-// Unpacks a gzip'd saved game into the file `to`.
-bool unpack(const std::filesystem::path& packed, const std::string& to) {
-    const std::string command = "gzip -dc '" + packed.string() + "'";
-    FILE* in = popen(command.c_str(), "r");
-    if (in == nullptr) return false;
-    std::vector<char> bytes(kSavedRecordSize + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool whole = pclose(in) == 0 && got == kSavedRecordSize;
-    std::ofstream(to, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(got));
-    return whole;
-}
 
 TEST(LostCapitals, NationsCountedBehindTheirRegionsPlayOnSoundAndSave) {
     struct Case {
@@ -43,7 +26,7 @@ TEST(LostCapitals, NationsCountedBehindTheirRegionsPlayOnSoundAndSave) {
                           Case{"humans-lose-capitals-b.dat.gz", 1}, Case{"humans-lose-capitals-b.dat.gz", 30}}) {
         SCOPED_TRACE(std::string(c.save) + ", seed " + std::to_string(c.seed));
         ScopedTempDir dir;
-        ASSERT_TRUE(unpack(kSaves / c.save, savedGameFileName(1)));
+        ASSERT_TRUE(unpackSave(c.save, savedGameFileName(1)));
         const WholeGameFigures f = playWholeGame(
             {.withHuman = true, .checkpointEvery = 1, .seed = c.seed, .loadSlotOne = true, .lastYear = 25});
         EXPECT_TRUE(f.loaded);

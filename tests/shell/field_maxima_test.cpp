@@ -1,9 +1,9 @@
-// The measurement behind the load check's bounds: the longest games the driver plays, with the
-// largest value each 64-bit field of the record reaches at the yearly checks. Each field's bound
-// must stand at least 1000 times above its largest value, no field may fall below 0 where its
-// range does not allow it, and the people of a living nation's regions may pass its own count by
-// a thousandth of what the load allows at most. Runs with ZT_MAXIMA=1 (a few minutes);
-// ZT_MAXIMA_YEARS sets the years after the quiz (1000).
+// A check on the load check's bounds: the longest games the driver plays, with the largest value
+// each 64-bit field of the record reaches at the yearly checks. A field a rule holds down never
+// passes the largest value its rule allows; every other field stays at least 1000 times below its
+// range's bound; no field falls below 0 where its range does not allow it; and the people of a
+// living nation's regions pass its own count by a thousandth of what the load allows at most.
+// Runs with ZT_MAXIMA=1 (a few minutes); ZT_MAXIMA_YEARS sets the years after the quiz (1000).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -76,14 +76,21 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
                     rangeName(range), b.beyond, e.largest, largest->name, b.beyond / e.largest, lowest,
                     e.largestWhere.c_str());
     }
-    // Each field's own bound, its range's or a narrower one, stands 1000 times above its largest value.
+    // A rule-held field stays within its rule, below its own bound; any other stands 1000 times
+    // below its range's bound.
     for (const auto& [field, e] : extremes) {
         EXPECT_LE(field->beyond, boundOf(field->range).beyond) << field->name;
-        EXPECT_LE(e.largest * 1000.0, field->beyond) << field->name << " reached " << e.largest << " at " << e.largestWhere;
+        if (field->held > 0.0) {
+            EXPECT_LT(field->held, field->beyond) << field->name;
+            EXPECT_LE(e.largest, field->held) << field->name << " reached " << e.largest << " at " << e.largestWhere;
+        } else {
+            EXPECT_EQ(field->beyond, boundOf(field->range).beyond) << field->name;
+            EXPECT_LE(e.largest * 1000.0, field->beyond) << field->name << " reached " << e.largest << " at " << e.largestWhere;
+        }
         if (e.largest > 0.0)
-            std::printf("[ field    ] %-20s %-8s largest %-12.6g bound %-9.4g ratio %-10.3g lowest %-10.4g at %s\n", field->name,
-                        rangeName(field->range), e.largest, field->beyond, field->beyond / e.largest, e.lowest,
-                        e.largestWhere.c_str());
+            std::printf("[ field    ] %-20s %-8s largest %-12.6g %s %-9.4g bound %-9.4g ratio %-10.3g lowest %-10.4g at %s\n",
+                        field->name, rangeName(field->range), e.largest, field->held > 0.0 ? "rule" : "    ",
+                        field->held, field->beyond, field->beyond / e.largest, e.lowest, e.largestWhere.c_str());
     }
     std::printf("[ people   ] a living nation's regions held at most %lld more people than its count (allowed: %.0Lf)\n",
                 peopleGap, kNationPeopleDrift);

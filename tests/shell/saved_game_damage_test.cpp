@@ -230,16 +230,30 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         {"workers at the top of INT64", [](REKORDRESZTY& r) { r.MAPA[2].LUDNOSCPRZEMYSL = std::numeric_limits<INT64>::max(); }},
         // Count: 2^53, or a bound of the field's own.
         {"a stock at 2^53", [](REKORDRESZTY& r) { r.GRACZ[4].WEGIEL = kTwoTo53; }},
-        {"a nation's people at 1e12, a thousand times the victory's", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = 1'000'000'000'000; }},
-        {"a region's people at 1e11", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = 100'000'000'000; }},
-        {"a granary at 1e10", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = 10'000'000'000; }},
-        {"modern ships at 1e9", [](REKORDRESZTY& r) { r.GRACZ[5].STATKINOWOCZESNE = 1'000'000'000; }},
-        {"regions held at 1e8", [](REKORDRESZTY& r) { r.GRACZ[2].OBSZAR = 100'000'000; }},
+        {"a nation's people at 2^53", [](REKORDRESZTY& r) { r.GRACZ[1].LUDNOSC = kTwoTo53; }},
+        {"a region's people at 2^53", [](REKORDRESZTY& r) { r.MAPA[3].LUDNOSCREGIONU = kTwoTo53; }},
+        {"modern ships at 2^53, grown without a cap", [](REKORDRESZTY& r) { r.GRACZ[5].STATKINOWOCZESNE = kTwoTo53; }},
+        {"platinum in use at 2^53, grown without a cap", [](REKORDRESZTY& r) { r.GRACZ[6].PLATYNAGOSP = kTwoTo53; }},
+        // 65535 granaries, fuel or waste stores of 1000 units each hold below 1e8.
+        {"a granary at 1e8", [](REKORDRESZTY& r) { r.MAPA[2].ZYWNOSCSPICHLERZE = 100'000'000; }},
+        {"fuel stores at 1e8", [](REKORDRESZTY& r) { r.MAPA[3].PALIWOMAGAZYNY = 100'000'000; }},
+        {"waste stores at 1e8", [](REKORDRESZTY& r) { r.MAPA[4].ODPADYMAGAZYNY = 100'000'000; }},
+        // One region an expedition, in a world of 2719.
+        {"regions held at 10000", [](REKORDRESZTY& r) { r.GRACZ[2].OBSZAR = 10'000; }},
+        {"plain regions at 10000", [](REKORDRESZTY& r) { r.GRACZ[3].POLAZWYKLE = 10'000; }},
         // Amount: 1e15, or a bound of the field's own; never below 0.
-        {"air pollution at 1e14", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e14; }},
-        {"ecology at 1e7", [](REKORDRESZTY& r) { r.GRACZ[3].EKOLOGIA = 1e7; }},
-        {"soil at 1e7", [](REKORDRESZTY& r) { r.MAPA[2].WARUNKIGLEBOWE = 1e7; }},
-        {"a ration of 10000 a head", [](REKORDRESZTY& r) { r.GRACZ[1].RACJEDLAPODDANYCH = 1e4; }},
+        {"air pollution at 1e15", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = 1e15; }},
+        {"ecology at 1000 (the catalogue's ecology bonuses sum to about 114)", [](REKORDRESZTY& r) { r.GRACZ[3].EKOLOGIA = 1000; }},
+        // Set once when a region is made: soil below 474, water below 5.56, defence at most 42,
+        // a deposit at most 70499.
+        {"soil at 1000", [](REKORDRESZTY& r) { r.MAPA[2].WARUNKIGLEBOWE = 1000; }},
+        {"water at 10 an area unit", [](REKORDRESZTY& r) { r.MAPA[2].WODAPOLA = 10; }},
+        {"defence at 100", [](REKORDRESZTY& r) { r.MAPA[3].OBRONNOSC = 100; }},
+        {"a coal deposit at 1e5", [](REKORDRESZTY& r) { r.MAPA[1].ZASWEGLA = 1e5; }},
+        {"an oil deposit at 1e5", [](REKORDRESZTY& r) { r.MAPA[4].ZASROPY = 1e5; }},
+        {"a ration of 1 a head (the table's largest is 0.35)", [](REKORDRESZTY& r) { r.GRACZ[1].RACJEDLAPODDANYCH = 1; }},
+        {"electricity met at 1000 %", [](REKORDRESZTY& r) { r.MAPA[5].CVB = 1000; }},
+        {"the fuel supply at 1000 %", [](REKORDRESZTY& r) { r.GRACZ[6].ZAOPATRZENIEWPALIWO = 1000; }},
         {"a level at 1e15", [](REKORDRESZTY& r) { r.GRACZ[2].MEDYCYNA = 1e15; }},
         {"air pollution below 0", [](REKORDRESZTY& r) { r.MAPA[2].ZANPOWIETRZA = -1.0; }},
         {"a level below 0", [](REKORDRESZTY& r) { r.GRACZ[5].MINISTERNAUKI = -0.5; }},
@@ -247,12 +261,29 @@ TEST_F(SavedGameDamage, FiniteExtremesAndValuesPastTheirBoundsAreRefused) {
         // Balance: 1e15 either way.
         {"the treasury at 1e15", [](REKORDRESZTY& r) { r.GRACZ[1].ZLOTO = 1e15; }},
         {"science points at -1e15", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = -1e15; }},
-        {"happiness at -1e7", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e7; }},
-        // Rate: 1e9, or a bound of the field's own; never below 0.
-        {"a rate at 1e7", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1e7; }},
+        {"happiness at -1e15", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = -1e15; }},
+        {"happiness at 1e15", [](REKORDRESZTY& r) { r.MAPA[1].SZCZESCIE = 1e15; }},
+        // Rate: 1e9, or a bound of the field's own; never below 0. Three picks of the roster's
+        // largest values give a rate of 276; the first buyer gets 1.2 times the catalogue's bonuses
+        // (60 at most, 120 of the military, 6 of gold).
+        {"a rate at 1000", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDPRZ = 1000; }},
         {"a rate below 0", [](REKORDRESZTY& r) { r.GRACZ[3].NAPEDFS = -0.25; }},
-        {"an invention's bonus at 1e5", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 1e5; }},
-        {"an invention's military bonus at 1e7", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = 1e7; }},
+        {"a bought invention's medicine bonus at 100", [](REKORDRESZTY& r) {
+             r.GRACZ[4].TWYNALAZKOW[2].NAZWAW[1] = '+';
+             r.GRACZ[4].TWYNALAZKOW[2].BMEDYCYNA = 100;
+         }},
+        {"a bought invention's gold bonus at 10", [](REKORDRESZTY& r) {
+             r.GRACZ[4].TWYNALAZKOW[2].NAZWAW[1] = '+';
+             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = 10;
+         }},
+        {"a bought invention's military bonus at 1000", [](REKORDRESZTY& r) {
+             r.GRACZ[4].TWYNALAZKOW[2].NAZWAW[1] = '+';
+             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = 1000;
+         }},
+        // Bought first, they would pass the bound.
+        {"an unbought invention's medicine bonus at 100 / 1.2", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = 100 / 1.2; }},
+        {"an unbought invention's gold bonus at 10 / 1.2", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BZLOTO = 10 / 1.2; }},
+        {"an unbought invention's military bonus at 1000 / 1.2", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BWOJSKO = 1000 / 1.2; }},
         {"an invention's bonus below 0", [](REKORDRESZTY& r) { r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = -1.0; }},
     };
     expectEachRefused(realSave, cases);
@@ -263,20 +294,42 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
     const Damage cases[] = {
         {"a stock just below 2^53", [](REKORDRESZTY& r) { r.GRACZ[2].DREWNO = kTwoTo53 - 1; }},
         {"a world store just below 2^53", [](REKORDRESZTY& r) { r.MAGGAZ = kTwoTo53 - 1; }},
-        {"a region's people just below 1e11, and its nation's just below 1e12", [](REKORDRESZTY& r) {
+        {"a region's people and its nation's just below 2^53", [](REKORDRESZTY& r) {
              const int p = r.MAPA[1].NRGRACZA;
-             r.MAPA[1].LUDNOSCREGIONU = 99'999'999'999;
-             r.GRACZ[p].LUDNOSC = 999'999'999'999;
+             const INT64 others = regionPeopleOf(r, p) - r.MAPA[1].LUDNOSCREGIONU;
+             r.GRACZ[p].LUDNOSC = static_cast<INT64>(kTwoTo53 - 1);
+             r.MAPA[1].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53 - 1) - others;
          }},
-        {"regions held just below 1e8, and modern ships just below 1e9", [](REKORDRESZTY& r) {
-             r.GRACZ[2].OBSZAR = 99'999'999;
-             r.GRACZ[5].STATKINOWOCZESNE = 999'999'999;
+        {"regions held just below 10000, and modern ships and platinum in use just below 2^53", [](REKORDRESZTY& r) {
+             r.GRACZ[2].OBSZAR = 9'999;
+             r.GRACZ[2].POLAZWYKLE = 9'999;
+             r.GRACZ[5].STATKINOWOCZESNE = kTwoTo53 - 1;
+             r.GRACZ[6].PLATYNAGOSP = kTwoTo53 - 1;
          }},
-        {"air pollution just below 1e14", [](REKORDRESZTY& r) { r.MAPA[1].ZANPOWIETRZA = below(1e14); }},
-        {"ecology and soil just below 1e7, a ration just below 10000", [](REKORDRESZTY& r) {
-             r.GRACZ[3].EKOLOGIA = below(1e7);
-             r.MAPA[2].WARUNKIGLEBOWE = below(1e7);
-             r.GRACZ[1].RACJEDLAPODDANYCH = below(1e4);
+        {"stores just below 1e8", [](REKORDRESZTY& r) {
+             r.MAPA[2].ZYWNOSCSPICHLERZE = 99'999'999;
+             r.MAPA[3].PALIWOMAGAZYNY = 99'999'999;
+             r.MAPA[4].ODPADYMAGAZYNY = 99'999'999;
+         }},
+        {"air pollution and garbage just below 1e15", [](REKORDRESZTY& r) {
+             r.MAPA[1].ZANPOWIETRZA = below(1e15);
+             r.MAPA[1].SMIECI = below(1e15);
+         }},
+        {"ecology, soil, defence and a deposit just below 1000, 1000, 100 and 1e5, a ration just below 1", [](REKORDRESZTY& r) {
+             r.GRACZ[3].EKOLOGIA = below(1000);
+             r.MAPA[2].WARUNKIGLEBOWE = below(1000);
+             r.MAPA[2].WODAPOLA = below(10);
+             r.MAPA[3].OBRONNOSC = below(100);
+             r.MAPA[1].ZASWEGLA = below(1e5);
+             r.GRACZ[1].RACJEDLAPODDANYCH = below(1);
+         }},
+        {"electricity met and the fuel supply just below 1000 %", [](REKORDRESZTY& r) {
+             r.MAPA[5].CVB = below(1000);
+             r.GRACZ[6].ZAOPATRZENIEWPALIWO = below(1000);
+         }},
+        {"happiness just inside -1e15 and 1e15", [](REKORDRESZTY& r) {
+             r.MAPA[1].SZCZESCIE = -below(1e15);
+             r.MAPA[2].SZCZESCIE = below(1e15);
          }},
         {"a level just below 1e15", [](REKORDRESZTY& r) { r.GRACZ[6].MINISTERRELIGI = below(1e15); }},
         {"the treasury just below 1e15 and science points just above -1e15", [](REKORDRESZTY& r) {
@@ -289,10 +342,18 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.MAPA[4].SZCZESCIE = -40.25;
              r.MAPA[5].SMIECI = -218.568;  // as paper mills leave it
          }},
-        {"a rate and bonuses just below their bounds", [](REKORDRESZTY& r) {
-             r.GRACZ[3].NAPEDPRZ = below(1e7);
-             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(1e5);
-             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1e7);
+        {"a rate and a bought invention's bonuses just below their bounds", [](REKORDRESZTY& r) {
+             r.GRACZ[3].NAPEDPRZ = below(1000);
+             r.GRACZ[4].TWYNALAZKOW[2].NAZWAW[1] = '+';
+             r.GRACZ[4].TWYNALAZKOW[2].BMEDYCYNA = below(100);
+             r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(10);
+             r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1000);
+         }},
+        // Its first buyer gets 1.2 times them, still inside the bounds.
+        {"an unbought invention's bonuses just below a sixth less than their bounds", [](REKORDRESZTY& r) {
+             r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = below(100 / 1.2);
+             r.GRACZ[4].TWYNALAZKOW[3].BZLOTO = below(10 / 1.2);
+             r.GRACZ[4].TWYNALAZKOW[3].BWOJSKO = below(1000 / 1.2);
          }},
         {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
         {"the unused store at 2^64-1", [](REKORDRESZTY& r) { r.MAGWEGIEL = ~QWORD{0}; }},
