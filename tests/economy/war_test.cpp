@@ -240,29 +240,45 @@ TEST_F(War, ACapturedCapitalWithoutSettledRegionsSettlesTheLowestOther) {
     EXPECT_EQ(MAPA[10].SPICHLERZE, 0);  // a human's new capital gets none
 }
 
-TEST_F(War, OnlyAComputersNewCapitalGetsAGranary) {
-    // Bolek loses his capital 81; his settled region 30, with free building land, becomes the new one.
+TEST_F(War, TheNewCapitalTakesHalfTheCapturedPeopleAndOnlyAComputersGetsAGranary) {
+    // Bolek loses his capital 81 of 1000 people; his lowest settled region, with 50 people and free
+    // building land, becomes the new one and takes half of them. Region 1 (Ala's first capital,
+    // taken by Bolek in a long game) is as good a refuge as any other.
     struct Case {
         const char* who;
         BYTE level;
+        WORD refuge;
         WORD granaries, land;
     } const cases[] = {
-        {"a human", 0, 0, 3},
-        {"a computer", 2, 1, 2},
+        {"a human", 0, 30, 0, 3},
+        {"a computer", 2, 30, 1, 2},
+        {"a computer whose lowest settled region is region 1", 2, 1, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         SetUp();
+        if (c.refuge == 1) {
+            capital(1, 2, 1400);
+            MAPA[1] = DANEPOLA{};
+        }
         capital(2, 81, 1000);
         MAPA[5] = DANEPOLA{};
-        region(30, 2, '+', 50);
-        MAPA[30].OBSZARBUDOWY = 3;
-        GRACZ[2].OBSZAR = 2;
+        region(c.refuge, 2, '+', 50);
+        region(40, 2, '+', 60);  // a higher settled region gets nothing
+        MAPA[c.refuge].OBSZARBUDOWY = 3;
+        GRACZ[2].OBSZAR = 3;
+        GRACZ[2].LUDNOSC = 1110;
         GRACZ[2].CCK = c.level;
         war(0, 14);
-        EXPECT_EQ(GRACZ[2].STOLICA, 30);
-        EXPECT_EQ(MAPA[30].SPICHLERZE, c.granaries);
-        EXPECT_EQ(MAPA[30].OBSZARBUDOWY, c.land);
+        EXPECT_EQ(GRACZ[2].STOLICA, c.refuge);
+        EXPECT_EQ(MAPA[c.refuge].CONAPOLU, '*');
+        EXPECT_EQ(MAPA[c.refuge].LUDNOSCREGIONU, 550);
+        EXPECT_EQ(MAPA[40].LUDNOSCREGIONU, 60);
+        EXPECT_EQ(MAPA[81].LUDNOSCREGIONU, 250);
+        EXPECT_EQ(GRACZ[2].LUDNOSC, 610);
+        EXPECT_EQ(GRACZ[1].LUDNOSC, 1650);
+        EXPECT_EQ(MAPA[c.refuge].SPICHLERZE, c.granaries);
+        EXPECT_EQ(MAPA[c.refuge].OBSZARBUDOWY, c.land);
     }
 }
 
