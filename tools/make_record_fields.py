@@ -69,7 +69,8 @@ def held_by_the_rules():
                               ("ZASCYNKU", 50000, 1), ("ZASCYNY", 50000, 1), ("ZASZLOTA", 50000, 1),
                               ("ZASSREBRA", 50000, 1), ("ZASPLATYNY", 40000, 1), ("ZASKAMIENIE", 40000, 1),
                               ("ZASMZZ", 40000, 1), ("ZASURANU", 40000, 1)]:
-        held[name] = (draws * (draw - 1) + 500, f"set once when the region is made ({draws} draw(s) below {draw}, "
+        draws_text = "two draws" if draws == 2 else "a draw"
+        held[name] = (draws * (draw - 1) + 500, f"set once when the region is made ({draws_text} below {draw}, "
                       "and 500) and only mined down")
     held["CVB"] = (100, "the share of the region's electricity met, in per cent")
     held["ZAOPATRZENIEWPALIWO"] = (100, "the share of the year's fuel demand met, in per cent")
@@ -78,8 +79,9 @@ def held_by_the_rules():
                           ("ODPADYMAGAZYNY", "waste stores")]:
         held[name] = (65535 * 1000, f"at most 1000 units a building, of at most 65535 {counter}")
     world = 2719
-    held["OBSZAR"] = (world, "one region a expedition, in a world of 2719 regions")
-    held["POLAZWYKLE"] = (world, "one region a expedition, in a world of 2719 regions")
+    held["OBSZAR"] = (world, "the regions the nation holds (one more for an expedition or a conquest, one less "
+                      "for a loss), in a world of 2719")
+    held["POLAZWYKLE"] = (world, "one plain region an expedition at most, in a world of 2719")
     # A pick adds 3 hundredths of the person's value in a category and a thousandth of the
     # overall one to each rate; three picks come between the resets of the conquest phases (to 0),
     # and the conquest-only years set every rate to 1.
