@@ -214,7 +214,7 @@ TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
 // New games of three humans and three strong computers, in which the humans lose their capitals
 // early: checked every year, and saved, loaded and saved again at every year's end. Runs with
 // ZT_CAPITAL_LOSS_GAMES=n (seeds from ZT_CAPITAL_LOSS_FIRST, 1), the humans passing every turn,
-// or acting with ZT_CAPITAL_LOSS_ACT=1.
+// or acting and spending with ZT_CAPITAL_LOSS_ACT=1.
 TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     const char* games = std::getenv("ZT_CAPITAL_LOSS_GAMES");
     if (games == nullptr) GTEST_SKIP() << "runs with ZT_CAPITAL_LOSS_GAMES";
@@ -229,7 +229,7 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
         ScopedTempDir dir;
         // The humans' first capitals are regions 1 to 3; a human who loses it has another, or none.
         bool humanLost[4] = {};
-        const WholeGameFigures f = playWholeGame({.humans = 3, .humansAct = act, .rounds = 30, .continuationYears = 20,
+        const WholeGameFigures f = playWholeGame({.humans = 3, .humansAct = act, .humansSpend = act, .rounds = 30, .continuationYears = 20,
                                                   .checkpointEvery = 1, .seed = seed, .stateCheck = [&humanLost] {
                                                       for (int p = 1; p <= 3; ++p)
                                                           if (GRACZ[p].STOLICA != p) humanLost[p] = true;
@@ -247,7 +247,7 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     largestPeopleGap = nullptr;
     std::printf("[ games    ] %d games (humans %s), %d in which humans lost their first capitals (%ld humans), %d with a breach; "
                 "a living nation's regions held at most %lld more people than its count\n",
-                played, act ? "acting" : "passing", withLoss, lost, breaches, gap);
+                played, act ? "acting and spending" : "passing", withLoss, lost, breaches, gap);
 }
 
 TEST(WholeGameLong, OneHumanAndFiveComputers) {
