@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "console/cp852.h"
+#include "construction/building_kinds.h"
+#include "construction/construction_cases.h"
+#include "inventions/point_exchange.h"
 #include "shell/game_state.h"
 #include "shell/main_program.h"
 #include "shell/record_fields.h"
@@ -194,7 +199,9 @@ namespace {
 class WholeGameConsole : public ScriptedConsole {
 public:
     WholeGameConsole(const WholeGameOptions& o, WholeGameFigures& f)
-        : ScriptedConsole(o.seed), options_(o), figures_(f), acts_(o.seed ^ 0x5eed5eedu) {
+        : ScriptedConsole(o.seed), options_(o), figures_(f), acts_(o.seed ^ 0x5eed5eedu),
+          spends_(o.seed ^ 0x5bd1e995u), level_(kPourLevels[spends_() % std::size(kPourLevels)]) {
+        if (o.humansSpend) figures_.pouredLevel = level_.key;
         // Set-up, the first round and a load reseed from the clock: starting it from the seed is
         // what makes two seeds two games.
         setTick(o.seed);
@@ -317,6 +324,10 @@ private:
 
     void feed() {
         const std::string cursorRow = row(screen().absoluteCursorY());
+        if (walkAt_ < walk_.size()) {
+            nextPanel(cursorRow);
+            return;
+        }
         if (I >= 1 && I <= 6 && GRACZ[I].CCK == 0 && X >= 1 && row(1).find("  kategoria : ") == 0 &&
             row(1).find("runda : ") != std::string::npos) {
             for (int s = 1; s <= 9; ++s)
@@ -360,6 +371,7 @@ private:
             const bool end = options_.continuationYears > 0 && !ended_ && ROK >= endYear_;
             if (end) ended_ = true;
             if (!end && options_.humansAct && act()) return;
+            if (!end && options_.humansSpend && spend()) return;
             pushKey(end ? 'k' : '0');
             return;
         }
@@ -400,15 +412,20 @@ private:
         switch (draw(3)) {
         case 0: pushKey('1'); break;
         case 1: pushKey('3'); break;
-        default: orderInARegion(); break;
+        default:
+            // A spending human without a region draws another action rather than end his turn,
+            // so that he still spends in it.
+            if (!orderInARegion()) return act();
+            break;
         }
         return true;
     }
 
     // The region browser, the cursor moved onto a region of the player (one he has not settled,
     // more often than not, if he has any), the construction panel there with "osa" or "spi",
-    // then out of the panel and the browser.
-    void orderInARegion() {
+    // then out of the panel and the browser. A player without a region ends his turn, unless he
+    // is to spend in it: then nothing is typed and the answer is false.
+    bool orderInARegion() {
         std::vector<int> own, unsettled;
         for (int k = 1; k <= GRANICASWIATA; ++k)
             if (MAPA[k].NRGRACZA == I) {
@@ -416,8 +433,9 @@ private:
                 if (MAPA[k].OSADA == 0) unsettled.push_back(k);
             }
         if (own.empty()) {
+            if (options_.humansSpend) return false;
             pushKey('0');
-            return;
+            return true;
         }
         const std::vector<int>& from = !unsettled.empty() && draw(10) < 7 ? unsettled : own;
         const int k = from[draw(static_cast<unsigned>(from.size()))];
@@ -428,7 +446,285 @@ private:
         pushLine(draw(4) == 0 ? "spi" : "osa");
         pushLine("");
         pushKey('q');
+        return true;
     }
+
+    // The spending human's three steps, one at a time at the turn panel: each is typed in full
+    // and what it did is read from the state when the panel comes back.
+    enum class SpendStep { Panels, Exchange, Points, Done };
+
+    bool spend() {
+        if (ROK != spendYear_ || I != spendPlayer_) {
+            spendYear_ = ROK;
+            spendPlayer_ = I;
+            step_ = SpendStep::Panels;
+            stepBegun_ = false;
+        }
+        if (stepBegun_) {
+            endStep();
+            step_ = static_cast<SpendStep>(static_cast<int>(step_) + 1);
+            stepBegun_ = false;
+        }
+        if (GRACZ[I].KODZYCIA > 0) return false;
+        for (; step_ != SpendStep::Done; step_ = static_cast<SpendStep>(static_cast<int>(step_) + 1)) {
+            if (step_ == SpendStep::Panels) ++figures_.spendingTurns;
+            const bool begun = step_ == SpendStep::Panels     ? beginPanels()
+                               : step_ == SpendStep::Exchange ? beginExchange()
+                                                              : beginPoints();
+            if (begun) {
+                stepBegun_ = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void endStep() {
+        const DANEGRACZA& g = GRACZ[I];
+        switch (step_) {
+        case SpendStep::Panels:
+            figures_.buildingsRisen += buildingsOf(I) - buildingsBefore_;
+            break;
+        case SpendStep::Exchange:
+            if (g.STOLICA == 0) break;
+            figures_.exchangeGoldSpent += treasuryBefore_ - g.ZLOTO;
+            figures_.exchangeUnitsBought += static_cast<double>(stocksOf(g) - stocksBefore_);
+            break;
+        case SpendStep::Points:
+            figures_.levelGain += g.*level_.field - levelBefore_;
+            break;
+        case SpendStep::Done:
+            break;
+        }
+    }
+
+    // The counted buildings of a player's regions: what his build orders add to.
+    static long long buildingsOf(int p) {
+        long long n = 0;
+        for (int k = 1; k <= GRANICASWIATA; ++k)
+            if (MAPA[k].NRGRACZA == p)
+                for (const BuildingKind& b : buildingKinds()) n += MAPA[k].*b.counter;
+        return n;
+    }
+
+    // Food in the capital's granaries and every raw material: what the exchange sells.
+    static long double stocksOf(const DANEGRACZA& g) {
+        long double n = g.STOLICA != 0 ? MAPA[g.STOLICA].ZYWNOSCSPICHLERZE : 0;
+        for (int row = 2; row < static_cast<int>(std::size(kCommodityRows)); ++row) n += g.*kCommodityRows[row].stock;
+        return n;
+    }
+
+    // Every code the construction panel builds with: the counted kinds of the game's own table,
+    // the one-off works and the land works (the settlement aside, as every region walked is
+    // settled). A code the chain does not take would be a typing exercise: it stops the game.
+    static const std::vector<std::string>& buildCodes() {
+        static const std::vector<std::string> codes = [] {
+            std::vector<std::string> c;
+            for (const BuildingKind& b : buildingKinds()) c.emplace_back(b.key);
+            for (const char* w : {"DRO", "GIE", "KOI", "AUT", "KAN", "ELE", "KLJ", "MET", "POS", "WYP"}) c.emplace_back(w);
+            for (const std::string& code : c)
+                if (matchConstructionCommand(code).what == ChainCommand::Nothing)
+                    throw std::logic_error("the construction chain takes no " + code);
+            return c;
+        }();
+        return codes;
+    }
+
+    // The browser opened on the first of the player's settled regions (the capital, by 's', when
+    // it is one; else the cursor walked there), its panel, and from it "n" to the next one until
+    // each has been shown once.
+    bool beginPanels() {
+        const WORD capital = GRACZ[I].STOLICA;
+        std::vector<int> settled;
+        for (int k = 1; k <= GRANICASWIATA; ++k)
+            if (MAPA[k].NRGRACZA == I && MAPA[k].OSADA > 0) settled.push_back(k);
+        if (settled.empty()) return false;
+        buildingsBefore_ = buildingsOf(I);
+        figures_.panelsDue += static_cast<long>(settled.size());
+        const bool fromCapital = capital != 0 && MAPA[capital].NRGRACZA == I && MAPA[capital].OSADA > 0;
+        // The panel's "n" goes on round the world from the region shown.
+        const auto first = fromCapital ? std::find(settled.begin(), settled.end(), capital) : settled.begin();
+        std::rotate(settled.begin(), first, settled.end());
+        walk_ = std::move(settled);
+        walkAt_ = 0;
+        pushKey('2');
+        if (fromCapital) {
+            pushKey('s');
+        } else {
+            for (int r = 1; r < regionRowOf(walk_[0]); ++r) pushKey('P');
+            for (int c = 1; c < regionColumnOf(walk_[0]); ++c) pushKey('M');
+        }
+        pushKey(' ');
+        return true;
+    }
+    static int regionRowOf(int k) { return (k - 1) / 80 + 1; }
+    static int regionColumnOf(int k) { return (k - 1) % 80 + 1; }
+
+    // At the command line of the next panel of the walk: its head must be the region's, then the
+    // codes, then on to the next panel or out of the panel and the browser.
+    void nextPanel(const std::string& cursorRow) {
+        enters_ = 0;
+        const int k = walk_[walkAt_];
+        const Head head = panelHead(k);
+        if (cursorRow.find("Co budujemy/likwidujemy") == std::string::npos || head == Head::Other) {
+            figures_.breach = "rok " + std::to_string(ROK) + ": the walk through the construction panels of " + who(I) +
+                              " expected region " + std::to_string(k) + ":\n" + screen().dump();
+            stopped_ = true;
+            throw ScriptExhausted("lost in the construction panels");
+        }
+        ++figures_.panelsOpened;
+        if (head == Head::Shown) ++figures_.panelHeadsSeen;
+        const std::vector<std::string>& codes = buildCodes();
+        for (unsigned n = 1 + spendDraw(3); n > 0; --n) {
+            std::string code = codes[spendDraw(static_cast<unsigned>(codes.size()))];
+            // Typed as a human types: in lower case half of the time.
+            if (spendDraw(2) == 0)
+                for (char& c : code) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            pushLine(code);
+            ++figures_.buildOrders;
+        }
+        if (++walkAt_ < walk_.size()) {
+            pushLine("n");
+        } else {
+            walk_.clear();
+            walkAt_ = 0;
+            pushLine("");
+            pushKey('q');
+        }
+    }
+
+    // The panel's head stores the region's happiness and shows it. Each panel is drawn in a
+    // cleared window, so the last happiness line above the command line is this panel's, unless
+    // a long panel has scrolled it out: then there is none. A line cut by the window's edge is
+    // read with the next.
+    enum class Head { Shown, Gone, Other };
+    Head panelHead(int k) const {
+        const auto squeezed = [](std::string text) {
+            text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+            return text;
+        };
+        const std::string label = "zadowoleniemieszkańców:";
+        for (int y = screen().absoluteCursorY() - 1; y >= 1; --y) {
+            const std::string text = squeezed(row(y) + row(y + 1));
+            if (text.find(label) != std::string::npos)
+                return text.find(label + squeezed(formatReal(MAPA[k].SZCZESCIE, 4, 3))) != std::string::npos ? Head::Shown
+                                                                                                             : Head::Other;
+        }
+        return Head::Gone;
+    }
+
+    // Four rows of the price list drawn a year, each with an equal share of nine tenths of the
+    // treasury in the largest batches it pays for (at most kBatchesPerRow of 1125, down to single
+    // units), a row's remainder going to the next. Without a capital the exchange shows nothing,
+    // and the turn panel comes straight back.
+    bool beginExchange() {
+        const DANEGRACZA& g = GRACZ[I];
+        pushKey('6');
+        if (g.STOLICA == 0) {
+            ++figures_.exchangeRefusals;
+            return true;
+        }
+        ++figures_.exchangeVisits;
+        treasuryBefore_ = g.ZLOTO;
+        figures_.exchangeTreasury += g.ZLOTO;
+        stocksBefore_ = stocksOf(g);
+        std::vector<int> rows;
+        for (int row = 1; row < static_cast<int>(std::size(kCommodityRows)); ++row) rows.push_back(row);
+        for (std::size_t k = 0; k < kRowsPerYear; ++k)
+            std::swap(rows[k], rows[k + spendDraw(static_cast<unsigned>(rows.size() - k))]);
+        rows.resize(kRowsPerYear);
+        // The dearest first, so that the cheaper rows take what the dearer leave.
+        std::sort(rows.begin(), rows.end(),
+                  [](int a, int b) { return kCommodityRows[a].buyHundredths > kCommodityRows[b].buyHundredths; });
+        long double budget = std::max(0.9L * g.ZLOTO, 0.0L);
+        int at = 1;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const int row = rows[k];
+            for (; at < row; ++at) pushKey('P');
+            for (; at > row; --at) pushKey('H');
+            const long double price = kCommodityRows[row].buyHundredths / 100.0L;
+            // What a row leaves unspent goes to the rows after it.
+            long double units = std::floor(budget / (rows.size() - k) / price);
+            if (row == 1) {
+                // Food goes into the capital's granaries, as far as they hold it.
+                const long double room = 1000.0L * MAPA[g.STOLICA].SPICHLERZE - MAPA[g.STOLICA].ZYWNOSCSPICHLERZE;
+                units = std::min(units, std::max(room, 0.0L));
+            }
+            for (const auto& [key, batch, most] : kBuyKeys) {
+                const long double presses = std::min<long double>(std::floor(units / batch), most);
+                for (int n = 0; n < static_cast<int>(presses); ++n) pushKey(key);
+                units -= presses * batch;
+                budget -= presses * batch * price;
+            }
+        }
+        pushKey('q');
+        return true;
+    }
+
+    // The point exchange: each balance of at least 1 poured, nearly whole, into the game's level.
+    bool beginPoints() {
+        const DANEGRACZA& g = GRACZ[I];
+        std::vector<std::pair<char, std::string>> pours;
+        for (char source = '1'; source <= '7'; ++source) {
+            const double balance = g.*kBalances[source - '1'];
+            if (!(balance >= 1.0)) continue;
+            char amount[400];
+            std::snprintf(amount, sizeof amount, "%.3f", std::floor(balance * 990.0) / 1000.0);
+            double typed = 0;
+            if (std::strlen(amount) > 250 || !parseAmount(amount, typed)) continue;
+            figures_.pointsPoured += typed;
+            figures_.levelGainDue += exchangeRate(source, level_.key) * typed;
+            pours.emplace_back(source, amount);
+        }
+        if (pours.empty()) return false;
+        levelBefore_ = g.*level_.field;
+        pushKey('4');
+        for (const auto& [source, amount] : pours) {
+            pushLine(std::string(1, source));
+            pushLine(std::string(1, level_.key));
+            pushLine(amount);
+        }
+        pushLine("0");
+        return true;
+    }
+
+    unsigned spendDraw(unsigned n) { return static_cast<unsigned>(spends_() % n); }
+
+    struct Level {
+        char key;
+        double DANEGRACZA::*field;
+    };
+    static constexpr Level kPourLevels[] = {
+        {'q', &DANEGRACZA::ROLNICTWO},      {'w', &DANEGRACZA::MEDYCYNA},         {'e', &DANEGRACZA::MINISTERRELIGI},
+        {'r', &DANEGRACZA::MINISTERWOJNY},  {'t', &DANEGRACZA::MINISTERGOSPODARKI}, {'y', &DANEGRACZA::MINISTERNAUKI},
+        {'u', &DANEGRACZA::MINISTERFILOZOFI}, {'i', &DANEGRACZA::MINISTERKULTURY},
+    };
+    // The point balances of keys 1 to 7.
+    static constexpr double DANEGRACZA::*kBalances[] = {
+        &DANEGRACZA::NAUKA, &DANEGRACZA::FILOZOFIA, &DANEGRACZA::WOJSKO, &DANEGRACZA::RELIGIA,
+        &DANEGRACZA::ODKRYCIA, &DANEGRACZA::ROZWOJ, &DANEGRACZA::KULTURA,
+    };
+    // The exchange's price list by row, as its screen shows it: food (in the capital), then the
+    // raw materials.
+    struct CommodityRow {
+        QWORD DANEGRACZA::*stock;
+        unsigned buyHundredths;
+    };
+    static constexpr CommodityRow kCommodityRows[] = {
+        {nullptr, 0},
+        {nullptr, 40},                 {&DANEGRACZA::DREWNO, 120}, {&DANEGRACZA::ZELAZO, 160},   {&DANEGRACZA::WEGIEL, 100},
+        {&DANEGRACZA::MIEDZ, 300},     {&DANEGRACZA::OLOW, 220},   {&DANEGRACZA::CYNA, 150},     {&DANEGRACZA::CYNK, 130},
+        {&DANEGRACZA::MZZ, 1000},      {&DANEGRACZA::URAN, 500},   {&DANEGRACZA::SREBRO, 480},   {&DANEGRACZA::GOLD, 800},
+        {&DANEGRACZA::PLATYNA, 1100},  {&DANEGRACZA::DIAMENTY, 1600}, {&DANEGRACZA::ROPA, 700}, {&DANEGRACZA::GAZ, 600},
+    };
+    static constexpr std::size_t kRowsPerYear = 4;
+    static constexpr int kBatchesPerRow = 60;
+    struct BuyKey {
+        unsigned char key;
+        long double batch;
+        int most;
+    };
+    static constexpr BuyKey kBuyKeys[] = {{'z', 1125, kBatchesPerRow}, {'a', 125, 8}, {',', 25, 4}, {'K', 1, 24}};
 
     const WholeGameOptions& options_;
     WholeGameFigures& figures_;
@@ -441,6 +737,18 @@ private:
     unsigned long actYear_ = 0;
     int actPlayer_ = 0;
     unsigned actionsLeft_ = 0;
+    std::mt19937 spends_;
+    Level level_;
+    unsigned long spendYear_ = 0;
+    int spendPlayer_ = 0;
+    SpendStep step_ = SpendStep::Done;
+    bool stepBegun_ = false;
+    std::vector<int> walk_;
+    std::size_t walkAt_ = 0;
+    long long buildingsBefore_ = 0;
+    double treasuryBefore_ = 0;
+    long double stocksBefore_ = 0;
+    double levelBefore_ = 0;
 };
 
 }  // namespace

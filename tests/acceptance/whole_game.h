@@ -16,6 +16,13 @@ struct WholeGameOptions {
     // capital taken or declined at random), attacks on a random player, and a settlement or a
     // granary ordered in a random region of theirs. Otherwise they end every turn at once.
     bool humansAct = false;
+    // The humans spend in every turn of theirs, as computers never do, by the driver's own draws
+    // from the seed (a stream apart from the acting one): the construction panel of each of their
+    // settled regions opened and one to three codes drawn from every kind the panel builds typed
+    // in it; most of the treasury spent on food and raw materials at the commodity exchange, a few
+    // rows a year; and every point balance poured into one level, the same for the whole game.
+    // After the acting, when both are on.
+    bool humansSpend = false;
     int rounds = 144;            // quiz rounds, a multiple of 3
     int continuationYears = 200; // conquest-only years after the quiz (0: none)
     int checkpointEvery = 10;    // years between save-load-save checks (0: none)
@@ -44,6 +51,22 @@ struct WholeGameFigures {
     bool refused = false;
     bool loaded = false;
     std::string damageLoaded;
+    // With humansSpend: what the spending humans did, as the state showed it after each step.
+    long spendingTurns = 0;          // human turns that went through the three steps
+    long panelsOpened = 0;           // construction panels shown to them, one per settled region a turn
+    long panelsDue = 0;              // their settled regions at those turns
+    long panelHeadsSeen = 0;         // panels whose head still showed the region's happiness at the command line
+    long buildOrders = 0;            // codes typed in those panels
+    long buildingsRisen = 0;         // counted buildings of their regions those codes added
+    long exchangeVisits = 0;         // the commodity exchange opened with a capital
+    long exchangeRefusals = 0;       // the commodity exchange chosen without a capital (nothing shown)
+    double exchangeTreasury = 0;     // the treasury on opening it, added up
+    double exchangeGoldSpent = 0;    // treasury spent there
+    double exchangeUnitsBought = 0;  // food and raw materials bought there
+    char pouredLevel = 0;            // the key of the level the points went into
+    double pointsPoured = 0;         // amounts typed at the point exchange
+    double levelGain = 0;            // what that level gained by them
+    double levelGainDue = 0;         // what the exchange rates of the moment promised
 };
 
 // The invariants of the whole state; the first breach as text, or empty.

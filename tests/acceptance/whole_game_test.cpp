@@ -1,11 +1,13 @@
 // Whole category-9 games played by the program with the state checked after every year: the
 // short forms here, the long forms (144 rounds and 200 more years) by `make longgame`.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,81 @@ TEST(WholeGame, AHumanPastAHundredMainInventionsEndsHisTurns) {
     EXPECT_EQ(GRACZ[1].WYNALAZEKGLOWNY, 100);
 }
 
+// A human who spends every year: each of his settled regions' panels opened and built in, the
+// treasury spent at the commodity exchange, the points poured into one level; the game stays
+// sound, checked every year and saved, loaded and saved again every fourth. A human of a new
+// game has a few gold a year and few inventions, and his codes are mostly refused; the second
+// game makes him rich and advanced each year, so that his buildings rise and he buys by the
+// largest batches.
+TEST(WholeGame, AHumanWhoSpendsEveryYear) {
+    struct Case {
+        const char* what;
+        WholeGameOptions o;
+        bool rich;
+    };
+    const Case cases[] = {
+        {"one spending human", {.humansSpend = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 4}, false},
+        {"one acting and spending human, rich and past 100 main inventions",
+         {.humansAct = true, .humansSpend = true, .rounds = 9, .continuationYears = 3, .checkpointEvery = 4, .seed = 5}, true},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempDir dir;
+        if (c.rich)
+            c.o.stateCheck = [] {
+                DANEGRACZA& human = GRACZ[1];
+                if (human.WYNALAZEKGLOWNY < 100) human.WYNALAZEKGLOWNY = human.OSTWYNALAZEK = 100;
+                human.ZLOTO = std::max(human.ZLOTO, 20000.0);
+                return wholeStateBreach();
+            };
+        const WholeGameFigures f = playWholeGame(c.o);
+        EXPECT_EQ(f.breach.substr(0, 2000), "");
+        EXPECT_EQ(f.exitCode, 0);
+        const unsigned long years = static_cast<unsigned long>(c.o.rounds / 3 * 4 + c.o.continuationYears);
+        EXPECT_EQ(f.years, years);
+        EXPECT_GE(f.checkpoints, 2);
+        // Every year but the last, in which he ends the game.
+        EXPECT_EQ(f.spendingTurns, static_cast<long>(years) - 1);
+        // Each of those years his panels, each settled region's once.
+        EXPECT_GE(f.panelsDue, f.spendingTurns);
+        EXPECT_EQ(f.panelsOpened, f.panelsDue);
+        // A short menu leaves each head on the screen; a long one may scroll it out.
+        if (c.rich) {
+            EXPECT_GT(f.panelHeadsSeen, 0);
+        } else {
+            EXPECT_EQ(f.panelHeadsSeen, f.panelsOpened);
+        }
+        EXPECT_GE(f.buildOrders, f.panelsOpened);
+        EXPECT_LE(f.buildOrders, 3 * f.panelsOpened);
+        if (c.rich) {
+            EXPECT_GT(f.buildingsRisen, 0);
+        }
+        // Nine tenths of the treasury offered, most of it spent.
+        EXPECT_EQ(f.exchangeVisits + f.exchangeRefusals, f.spendingTurns);
+        EXPECT_GT(f.exchangeVisits, 0);
+        EXPECT_GT(f.exchangeGoldSpent, 0.5 * f.exchangeTreasury);
+        EXPECT_LE(f.exchangeGoldSpent, 0.9 * f.exchangeTreasury + 1e-6);
+        // Food and raw materials at 0.40 to 16 gold a unit.
+        EXPECT_GE(f.exchangeUnitsBought, f.exchangeGoldSpent / 16);
+        EXPECT_LE(f.exchangeUnitsBought, f.exchangeGoldSpent / 0.4);
+        if (c.rich) {
+            // By batches of 1125 mostly: the smaller batches alone would leave most of it.
+            EXPECT_GT(f.exchangeGoldSpent, 0.75 * f.exchangeTreasury);
+        }
+        // Every balance poured into one level, which gained what the rates promised.
+        EXPECT_NE(std::string_view("qwertyui").find(f.pouredLevel), std::string_view::npos) << f.pouredLevel;
+        EXPECT_GT(f.pointsPoured, 0);
+        EXPECT_GT(f.levelGain, 0);
+        EXPECT_NEAR(f.levelGain, f.levelGainDue, 1e-9 * (1 + f.levelGainDue));
+        std::printf("[ spending ] %s: %ld turns, %ld of %ld panels opened (%ld heads seen), %ld codes typed, %ld buildings rose, exchange "
+                    "%ld times (%ld without a capital): %.0f of %.0f gold spent on %.0f units, %.1f points into level %c "
+                    "raised it by %.3f\n",
+                    c.what, f.spendingTurns, f.panelsOpened, f.panelsDue, f.panelHeadsSeen, f.buildOrders, f.buildingsRisen, f.exchangeVisits,
+                    f.exchangeRefusals, f.exchangeGoldSpent, f.exchangeTreasury, f.exchangeUnitsBought, f.pointsPoured,
+                    f.pouredLevel, f.levelGain);
+    }
+}
+
 std::uint64_t gameHash(WholeGameOptions o) {
     ScopedTempDir dir;
     WholeGameFigures f = playWholeGame(o);
@@ -137,7 +214,7 @@ TEST(WholeGameSeed, ALoadedGameGoesOnByTheSeed) {
 // New games of three humans and three strong computers, in which the humans lose their capitals
 // early: checked every year, and saved, loaded and saved again at every year's end. Runs with
 // ZT_CAPITAL_LOSS_GAMES=n (seeds from ZT_CAPITAL_LOSS_FIRST, 1), the humans passing every turn,
-// or acting with ZT_CAPITAL_LOSS_ACT=1.
+// or acting and spending with ZT_CAPITAL_LOSS_ACT=1.
 TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     const char* games = std::getenv("ZT_CAPITAL_LOSS_GAMES");
     if (games == nullptr) GTEST_SKIP() << "runs with ZT_CAPITAL_LOSS_GAMES";
@@ -152,7 +229,7 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
         ScopedTempDir dir;
         // The humans' first capitals are regions 1 to 3; a human who loses it has another, or none.
         bool humanLost[4] = {};
-        const WholeGameFigures f = playWholeGame({.humans = 3, .humansAct = act, .rounds = 30, .continuationYears = 20,
+        const WholeGameFigures f = playWholeGame({.humans = 3, .humansAct = act, .humansSpend = act, .rounds = 30, .continuationYears = 20,
                                                   .checkpointEvery = 1, .seed = seed, .stateCheck = [&humanLost] {
                                                       for (int p = 1; p <= 3; ++p)
                                                           if (GRACZ[p].STOLICA != p) humanLost[p] = true;
@@ -170,7 +247,7 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     largestPeopleGap = nullptr;
     std::printf("[ games    ] %d games (humans %s), %d in which humans lost their first capitals (%ld humans), %d with a breach; "
                 "a living nation's regions held at most %lld more people than its count\n",
-                played, act ? "acting" : "passing", withLoss, lost, breaches, gap);
+                played, act ? "acting and spending" : "passing", withLoss, lost, breaches, gap);
 }
 
 TEST(WholeGameLong, OneHumanAndFiveComputers) {

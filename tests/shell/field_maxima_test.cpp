@@ -42,8 +42,10 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         {.withHuman = true, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
         {.withHuman = false, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 1},
         {.withHuman = true, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 2},
-        {.withHuman = true, .humans = 3, .humansAct = true, .rounds = 144, .continuationYears = years / 4,
-         .checkpointEvery = 50, .seed = 3},
+        {.withHuman = true, .humans = 3, .humansAct = true, .humansSpend = true, .rounds = 144,
+         .continuationYears = years / 4, .checkpointEvery = 50, .seed = 3},
+        {.withHuman = true, .humansAct = true, .humansSpend = true, .rounds = 144, .continuationYears = years,
+         .checkpointEvery = 50, .seed = 4},
     };
     for (const WholeGameOptions& o : games) {
         ScopedTempDir dir;
@@ -51,8 +53,19 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         EXPECT_EQ(f.breach, "");
         std::printf("[ game     ] %s, seed %u: %lu years, %ld checked, %ld save-load-save checkpoints, %d nations alive, "
                     "%ld of %ld regions settled\n",
-                    !o.withHuman ? "six computers" : o.humansAct ? "three acting humans and three computers" : "one human and five computers", o.seed, f.years, f.yearsChecked,
+                    !o.withHuman            ? "six computers"
+                    : !o.humansSpend        ? "one human and five computers"
+                    : o.humans == 3         ? "three humans who act and spend, and three computers"
+                                            : "one human who acts and spends, and five computers",
+                    o.seed, f.years, f.yearsChecked,
                     f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
+        if (o.humansSpend)
+            std::printf("[ spending ] %ld human turns: %ld of %ld panels opened, %ld codes typed, %ld buildings rose; "
+                        "exchange %ld times (%ld without a capital), %.0f of %.0f gold spent on %.0f units; %.0f points "
+                        "into level %c, raising it by %.0f\n",
+                        f.spendingTurns, f.panelsOpened, f.panelsDue, f.buildOrders, f.buildingsRisen, f.exchangeVisits,
+                        f.exchangeRefusals, f.exchangeGoldSpent, f.exchangeTreasury, f.exchangeUnitsBought,
+                        f.pointsPoured, f.pouredLevel, f.levelGain);
     }
     fieldExtremes = nullptr;
     largestPeopleGap = nullptr;

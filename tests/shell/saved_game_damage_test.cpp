@@ -615,7 +615,8 @@ namespace {
 // on for 20 years with the state checked and saved, loaded and saved again at every year's end.
 // Runs with ZT_SAVES_DIR set to a directory of saved-game files; ZT_SAVES_SEEDS=n plays each
 // under n seeds from ZT_SAVES_FIRST_SEED (1) on, else under the driver's own; ZT_SAVES_HUMANS_ACT=1
-// with humans who act.
+// with humans who act and spend (every settled region's construction panel opened and built in,
+// the treasury spent at the commodity exchange, the points poured into one level, every year).
 TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
     namespace fs = std::filesystem;
     const char* from = std::getenv("ZT_SAVES_DIR");
@@ -641,7 +642,7 @@ TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
             SCOPED_TRACE(e.path().string() + ", seed " + std::to_string(seed));
             ScopedTempDir dir;
             fs::copy_file(e.path(), savedGameFileName(1));
-            const WholeGameFigures f = playWholeGame({.withHuman = true, .humansAct = act, .checkpointEvery = 1,
+            const WholeGameFigures f = playWholeGame({.withHuman = true, .humansAct = act, .humansSpend = act, .checkpointEvery = 1,
                                                       .seed = seed, .loadSlotOne = true, .lastYear = year + 20});
             EXPECT_TRUE(f.loaded);
             EXPECT_FALSE(f.refused);
@@ -657,7 +658,7 @@ TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
     }
     largestPeopleGap = nullptr;
     std::printf("[ saves    ] %d games played on (humans %s): %d refused, %d with a breach; a living nation's regions "
-                "held at most %lld more people than its count\n", played, act ? "acting" : "passing", refused, breaches, gap);
+                "held at most %lld more people than its count\n", played, act ? "acting and spending" : "passing", refused, breaches, gap);
     EXPECT_GT(played, 0);
 }
 
