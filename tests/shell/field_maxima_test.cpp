@@ -14,6 +14,8 @@
 
 #include "shell/record_fields.h"
 #include "shell/saved_record_check.h"
+#include "shell/saved_game.h"
+#include "tests/acceptance/packed_saves.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -37,28 +39,44 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
     fieldExtremes = &extremes;
     long long peopleGap = 0;
     largestPeopleGap = &peopleGap;
-    const WholeGameOptions games[] = {
-        {.withHuman = false, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
-        {.withHuman = true, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
-        {.withHuman = false, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 1},
-        {.withHuman = true, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 2},
-        {.withHuman = true, .humans = 3, .humansAct = true, .humansSpend = true, .rounds = 144,
-         .continuationYears = years / 4, .checkpointEvery = 50, .seed = 3},
-        {.withHuman = true, .humansAct = true, .humansSpend = true, .rounds = 144, .continuationYears = years,
-         .checkpointEvery = 50, .seed = 4},
+    struct Game {
+        WholeGameOptions options;
+        const char* what;
+        const char* save = nullptr;  // a saved game of the program's to start from, or a new game
     };
-    for (const WholeGameOptions& o : games) {
+    const Game games[] = {
+        {{.withHuman = false, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
+         "six computers"},
+        {{.withHuman = true, .rounds = 144, .continuationYears = years, .checkpointEvery = 50, .seed = 20261214},
+         "one human and five computers"},
+        {{.withHuman = false, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 1},
+         "six computers"},
+        {{.withHuman = true, .rounds = 144, .continuationYears = years / 4, .checkpointEvery = 50, .seed = 2},
+         "one human and five computers"},
+        {{.withHuman = true, .humans = 3, .humansAct = true, .humansSpend = true, .rounds = 144,
+          .continuationYears = years / 4, .checkpointEvery = 50, .seed = 3},
+         "three humans who act and spend, and three computers"},
+        {{.withHuman = true, .humansAct = true, .humansSpend = true, .rounds = 144, .continuationYears = years,
+          .checkpointEvery = 50, .seed = 4},
+         "one human who acts and spends, and five computers"},
+        // A human of 289 main inventions and 126 regions, who opens every panel of his for years.
+        {{.withHuman = true, .humansAct = true, .humansSpend = true, .checkpointEvery = 50, .seed = 5,
+          .loadSlotOne = true, .lastYear = 1100ul + static_cast<unsigned long>(years)},
+         "the long game of year 1100 played on, its human acting and spending", "long-game-year-1100.dat.gz"},
+    };
+    for (const Game& g : games) {
+        const WholeGameOptions& o = g.options;
         ScopedTempDir dir;
+        if (g.save != nullptr) ASSERT_TRUE(unpackSave(g.save, savedGameFileName(1)));
         const WholeGameFigures f = playWholeGame(o);
         EXPECT_EQ(f.breach, "");
+        if (g.save != nullptr) {
+            EXPECT_TRUE(f.loaded);
+            EXPECT_EQ(f.damageLoaded, "");
+        }
         std::printf("[ game     ] %s, seed %u: %lu years, %ld checked, %ld save-load-save checkpoints, %d nations alive, "
                     "%ld of %ld regions settled\n",
-                    !o.withHuman            ? "six computers"
-                    : !o.humansSpend        ? "one human and five computers"
-                    : o.humans == 3         ? "three humans who act and spend, and three computers"
-                                            : "one human who acts and spends, and five computers",
-                    o.seed, f.years, f.yearsChecked,
-                    f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
+                    g.what, o.seed, f.years, f.yearsChecked, f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
         if (o.humansSpend)
             std::printf("[ spending ] %ld human turns: %ld of %ld panels opened, %ld codes typed, %ld buildings rose; "
                         "exchange %ld times (%ld without a capital), %.0f of %.0f gold spent on %.0f units; %.0f points "
