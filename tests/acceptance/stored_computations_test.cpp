@@ -111,7 +111,7 @@ TEST_F(StoredComputations, HappinessFromFieldsAtTheirBoundsStaysWithinItsOwn) {
         } else {
             EXPECT_GT(h, 2e14);
         }
-        EXPECT_LT(std::fabs(h), 1e15 / 2);
+        EXPECT_LT(std::fabs(h), 1e15 / 3);
         expectSavedAndLoaded();
     }
 }
