@@ -340,3 +340,49 @@ TEST_F(CatalogueContent, NineNamesAreCutToTheField) {
         EXPECT_EQ(cp852::toUtf8(JEDENWYNALAZEK.NAZWAW.view()), name);
     }
 }
+
+// Entries whose bonus in the field their name promises was raised by taking the value of an
+// entry that leads elsewhere, and those donors: each value as a player gets it by the lookup,
+// and whether it is the largest bonus of its row (strictly; the pill's and crucible steel's
+// raised values stay below another of their bonuses).
+TEST_F(CatalogueContent, RaisedFieldsAndTheirDonorsKeepTheirLeads) {
+    enum Field { kN, kW, kR, kG, kF, kC, kK, kZ, kO, kM, kE };
+    struct Case {
+        int number;
+        const char* name;  // the name proper, after the three mark characters
+        Field field;
+        double value;
+        bool largest;
+    };
+    const Case cases[] = {
+        {762, "Polietylen", kG, 4, true},            {738, "Sulfonamidy", kG, 0.2, false},
+        {738, "Sulfonamidy", kM, 20, true},          {711, "Telewizja mechaniczna", kK, 5, true},
+        {711, "Telewizja mechaniczna", kM, 1.2, false},
+        {266, "Prawa ruchu planet", kN, 4.299, true}, {242, "Bank", kN, 1.3, false},
+        {242, "Bank", kZ, 5, true},                  {264, "Zegar wahadłowy", kN, 2.299, true},
+        {191, "Poezja", kN, 0.65, false},            {191, "Poezja", kK, 4.3, true},
+        {883, "Doustna tabletka antykoncepcyjna", kM, 1, false},
+        {966, "Sonda do planet zewnętrznych", kM, 0.2, false},
+        {966, "Sonda do planet zewnętrznych", kN, 15, true},
+        {76, "Garncarstwo", kG, 1, true},            {21, "Włócznia", kG, 0.2, false},
+        {21, "Włócznia", kW, 3, true},               {72, "Wrzeciono", kG, 0.899, true},
+        {72, "Wrzeciono", kF, 0.21, false},          {399, "Drenowanie pól rurkami", kR, 1.501, true},
+        {454, "Ścier drzewny do papieru", kR, 0.1, false},
+        {454, "Ścier drzewny do papieru", kK, 3.4, true},
+        {294, "Stal tyglowa", kG, 1, false},         {294, "Stal tyglowa", kW, 1.5, true},
+        {470, "Kartaczownica Gatlinga", kG, 0.1, false},
+        {470, "Kartaczownica Gatlinga", kW, 12, true},
+        {468, "Prądnica pierścieniowa", kG, 2.109, true},
+        {418, "Karabin odtylcowy", kG, 0.5, false},  {418, "Karabin odtylcowy", kW, 6, true},
+    };
+    for (const Case& c : cases) {
+        DAJWYNALAZEK(static_cast<WORD>(c.number));
+        EXPECT_EQ(cp852::toUtf8(JEDENWYNALAZEK.NAZWAW.view()).substr(3), c.name) << c.number;
+        const Bonuses b = bonusesOf(JEDENWYNALAZEK);
+        EXPECT_DOUBLE_EQ(b[c.field], c.value) << c.number << " field " << c.field;
+        int above = 0;
+        for (int k = 0; k < 11; ++k)
+            if (k != c.field && b[k] >= b[c.field]) ++above;
+        EXPECT_EQ(above == 0, c.largest) << c.number << " field " << c.field;
+    }
+}
