@@ -257,6 +257,8 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     largestPeopleGap = &gap;
     int played = 0, breaches = 0, withLoss = 0;
     long lost = 0;
+    long turns = 0, withCapital = 0, foundingsDue = 0, founded = 0;
+    double held = 0, spent = 0;
     for (std::uint32_t seed = first; seed < first + std::strtoul(games, nullptr, 10); ++seed) {
         ScopedTempDir dir;
         // The humans' first capitals are regions 1 to 3; a human who loses it has another, or none.
@@ -275,8 +277,19 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
         EXPECT_EQ(f.breach.substr(0, 300), "") << "seed " << seed;
         std::printf("[ game     ] seed %u: %lu years, %ld checkpoints, %d humans lost their first capitals, %ld wars%s\n", seed,
                     f.years, f.checkpoints, losses, f.warsFought, f.breach.empty() ? "" : (", " + f.breach.substr(0, 160)).c_str());
+        if (act) std::printf("[ spending ] %s\n", spendingSummary(f).c_str());
+        turns += f.spendingTurns;
+        withCapital += f.turnsWithCapital;
+        foundingsDue += f.foundingsDue;
+        founded += f.capitalsByExpedition + f.capitalsBySettlement;
+        held += f.exchangeTreasury;
+        spent += f.exchangeGoldSpent;
     }
     largestPeopleGap = nullptr;
+    if (act)
+        std::printf("[ spending ] over the games: %ld human turns, %ld with a capital, %ld capitals founded in %ld turns able to; "
+                    "%.0f of %.0f gold held on opening the exchange spent (%.2f %%)\n",
+                    turns, withCapital, founded, foundingsDue, spent, held, held > 0 ? 100.0 * spent / held : 0.0);
     std::printf("[ games    ] %d games (humans %s), %d in which humans lost their first capitals (%ld humans), %d with a breach; "
                 "a living nation's regions held at most %lld more people than its count\n",
                 played, act ? "acting and spending" : "passing", withLoss, lost, breaches, gap);
