@@ -107,7 +107,9 @@ TEST(WholeGame, HumansWhoSpendInEveryTurn) {
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
         ScopedTempDir dir;
-        if (c.o.loadSlotOne) ASSERT_TRUE(unpackSave("humans-lose-capitals-b.dat.gz", savedGameFileName(1)));
+        if (c.o.loadSlotOne) {
+            ASSERT_TRUE(unpackSave("humans-lose-capitals-b.dat.gz", savedGameFileName(1)));
+        }
         if (c.rich)
             c.o.stateCheck = [] {
                 DANEGRACZA& human = GRACZ[1];
