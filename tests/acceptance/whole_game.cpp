@@ -170,13 +170,13 @@ std::string spendingSummary(const WholeGameFigures& f) {
     const auto share = [](double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
     char line[1200];
     std::snprintf(line, sizeof line,
-                  "%ld human turns, %ld with a capital (%ld begun without one, %ld of them able to found one: %ld founded by "
-                  "expedition, %ld by osa); %ld of %ld panels opened (%ld heads seen), %ld codes typed, %ld buildings rose; "
+                  "%ld human turns (the last in year %lu), %ld with a capital (%ld begun without one, %ld of them able to found "
+                  "one: %ld founded by expedition, %ld by osa; %ld unable in a full world); %ld of %ld panels opened (%ld heads seen), %ld codes typed, %ld buildings rose; "
                   "exchange %ld times (%ld with gold, %ld spent; %ld without a capital), %lld buying keys: %.0f of %.0f gold "
                   "held on opening it spent (%.2f %%; %.2f %% of %.0f held at the turns' starts) on %.0f units; %.0f points "
                   "into level %c, raising it by %.0f",
-                  f.spendingTurns, f.turnsWithCapital, f.turnsBegunWithoutCapital, f.foundingsDue, f.capitalsByExpedition,
-                  f.capitalsBySettlement, f.panelsOpened, f.panelsDue, f.panelHeadsSeen, f.buildOrders, f.buildingsRisen,
+                  f.spendingTurns, f.lastTurnYear, f.turnsWithCapital, f.turnsBegunWithoutCapital, f.foundingsDue,
+                  f.capitalsByExpedition, f.capitalsBySettlement, f.foundingsBarredByFullWorld, f.panelsOpened, f.panelsDue, f.panelHeadsSeen, f.buildOrders, f.buildingsRisen,
                   f.exchangeVisits, f.exchangeVisitsWithGold, f.exchangeVisitsSpent, f.exchangeRefusals, f.exchangePresses,
                   f.exchangeGoldSpent, f.exchangeTreasury, share(f.exchangeGoldSpent, f.exchangeTreasury),
                   share(f.exchangeGoldSpent, f.turnsTreasury), f.turnsTreasury, f.exchangeUnitsBought, f.pointsPoured,
@@ -490,6 +490,7 @@ private:
             const DANEGRACZA& g = GRACZ[I];
             if (step_ == SpendStep::Capital) {
                 ++figures_.spendingTurns;
+                figures_.lastTurnYear = ROK;
                 figures_.turnsTreasury += g.ZLOTO;
             }
             if (step_ == SpendStep::Panels) figures_.panelsDue += static_cast<long>(settledRegionsOf(I).size());
@@ -584,7 +585,10 @@ private:
         std::vector<int> unsettled;
         for (int k = 1; k <= GRANICASWIATA; ++k)
             if (MAPA[k].NRGRACZA == I && MAPA[k].OSADA == 0) unsettled.push_back(k);
-        if (unsettled.empty() || !(g.ZLOTO >= 25.0)) return false;
+        if (unsettled.empty() || !(g.ZLOTO >= 25.0)) {
+            if (GRANICASWIATA >= kWorldMaxRegions) ++figures_.foundingsBarredByFullWorld;
+            return false;
+        }
         ++figures_.foundingsDue;
         foundingBySettlement_ = true;
         const int k = unsettled[spendDraw(static_cast<unsigned>(unsettled.size()))];

@@ -63,9 +63,11 @@ struct WholeGameFigures {
     std::string damageLoaded;
     // With humansSpend: what the spending humans did, as the state showed it after each step.
     long spendingTurns = 0;          // human turns that went through the steps (his last, in which he ends the game, aside)
+    unsigned long lastTurnYear = 0;  // the year of the last of them
     double turnsTreasury = 0;        // the treasury at the start of those turns, added up
     long turnsBegunWithoutCapital = 0;
     long foundingsDue = 0;           // of those, turns in which he could found one (explorer points, or a region and 25 gold)
+    long foundingsBarredByFullWorld = 0;  // ... in which he could not, the world being full (no expedition)
     long capitalsByExpedition = 0;   // capitals he founded: an expedition answered t
     long capitalsBySettlement = 0;   // ... "osa" in an unsettled region of his
     long turnsWithCapital = 0;       // turns in which he held a capital once the founding was done
