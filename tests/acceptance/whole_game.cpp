@@ -171,13 +171,16 @@ std::string spendingSummary(const WholeGameFigures& f) {
     char line[1200];
     std::snprintf(line, sizeof line,
                   "%ld human turns (the last in year %lu), %ld with a capital (%ld begun without one, %ld of them able to found "
-                  "one: %ld founded by expedition, %ld by osa; %ld unable in a full world); %ld of %ld panels opened (%ld heads seen), %ld codes typed, %ld buildings rose; "
-                  "exchange %ld times (%ld with gold, %ld spent; %ld without a capital), %lld buying keys: %.0f of %.0f gold "
+                  "one: %ld founded by expedition, %ld by osa; %ld unable in a full world); %ld of %ld panels opened (%ld "
+                  "heads seen), %ld codes typed, %ld buildings rose; "
+                  "exchange %ld times (%ld with gold, %ld spent; %ld without a capital; %ld stopped at the most keys a visit), "
+                  "%lld buying keys: %.0f of %.0f gold "
                   "held on opening it spent (%.2f %%; %.2f %% of %.0f held at the turns' starts) on %.0f units; %.0f points "
                   "into level %c, raising it by %.0f",
                   f.spendingTurns, f.lastTurnYear, f.turnsWithCapital, f.turnsBegunWithoutCapital, f.foundingsDue,
-                  f.capitalsByExpedition, f.capitalsBySettlement, f.foundingsBarredByFullWorld, f.panelsOpened, f.panelsDue, f.panelHeadsSeen, f.buildOrders, f.buildingsRisen,
-                  f.exchangeVisits, f.exchangeVisitsWithGold, f.exchangeVisitsSpent, f.exchangeRefusals, f.exchangePresses,
+                  f.capitalsByExpedition, f.capitalsBySettlement, f.foundingsBarredByFullWorld, f.panelsOpened, f.panelsDue,
+                  f.panelHeadsSeen, f.buildOrders, f.buildingsRisen,
+                  f.exchangeVisits, f.exchangeVisitsWithGold, f.exchangeVisitsSpent, f.exchangeRefusals, f.exchangeVisitsCapped, f.exchangePresses,
                   f.exchangeGoldSpent, f.exchangeTreasury, share(f.exchangeGoldSpent, f.exchangeTreasury),
                   share(f.exchangeGoldSpent, f.turnsTreasury), f.turnsTreasury, f.exchangeUnitsBought, f.pointsPoured,
                   f.pouredLevel ? f.pouredLevel : '-', f.levelGain);
@@ -686,8 +689,9 @@ private:
     // year, the dearest first, a row's remainder going to the next, food only as far as the
     // capital's granaries hold it; what they leave goes to coal, the cheapest raw material, so
     // that less than a unit of it stays unspent. Each row in the largest batches that pay, as
-    // many presses as that takes. Without a capital the exchange shows nothing, and the turn
-    // panel comes straight back.
+    // many presses as that takes up to kMostPresses a visit (a treasury far past any genuine
+    // game's would take hours of them). Without a capital the exchange shows nothing, and the
+    // turn panel comes straight back.
     bool beginExchange() {
         const DANEGRACZA& g = GRACZ[I];
         pushKey('6');
@@ -709,6 +713,7 @@ private:
                   [](int a, int b) { return kCommodityRows[a].buyHundredths > kCommodityRows[b].buyHundredths; });
         rows.push_back(kCoalRow);
         long double budget = std::max(0.9L * g.ZLOTO, 0.0L);
+        long long pressesLeft = kMostPresses;
         int at = 1;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const int row = rows[k];
@@ -719,11 +724,14 @@ private:
             const std::size_t sharing = k < kRowsPerYear ? kRowsPerYear - k : 1;
             long double units = std::floor(budget / sharing / price);
             if (row == 1) {
+                // Food goes into the capital's granaries, as far as they hold it.
                 const long double room = 1000.0L * MAPA[g.STOLICA].SPICHLERZE - MAPA[g.STOLICA].ZYWNOSCSPICHLERZE;
                 units = std::min(units, std::max(room, 0.0L));
             }
             for (const auto& [key, batch] : kBuyKeys) {
-                const long long presses = static_cast<long long>(std::floor(units / batch));
+                long long presses = static_cast<long long>(std::min<long double>(std::floor(units / batch), pressesLeft));
+                if (presses == pressesLeft && presses > 0) ++figures_.exchangeVisitsCapped;
+                pressesLeft -= presses;
                 for (long long n = 0; n < presses; ++n) pushKey(key);
                 figures_.exchangePresses += presses;
                 units -= presses * batch;
@@ -794,6 +802,7 @@ private:
     };
     static constexpr std::size_t kRowsPerYear = 4;
     static constexpr int kCoalRow = 4;
+    static constexpr long long kMostPresses = 2'000'000;
     struct BuyKey {
         unsigned char key;
         long double batch;

@@ -13,8 +13,9 @@ struct WholeGameOptions {
     bool withHuman = true;       // player 1 a human who ends every turn; otherwise six computers
     int humans = 1;              // with withHuman: players 1..humans are humans, the rest computers
     // The humans act in their turns, by the driver's own draws from the seed: expeditions (a
-    // capital taken or declined at random), attacks on a random player, and a settlement or a
-    // granary ordered in a random region of theirs. Otherwise they end every turn at once.
+    // capital taken or declined at random; always taken by a human who also spends), attacks on a
+    // random player, and a settlement or a granary ordered in a random region of theirs.
+    // Otherwise they end every turn at once.
     bool humansAct = false;
     // The humans spend in every turn of theirs, by the driver's own draws from the seed (a stream
     // apart from the acting one, so that a game without them plays as it always has). In order: a
@@ -24,10 +25,10 @@ struct WholeGameOptions {
     // drawn from every kind the panel builds are typed in it; with a capital, nine tenths of the
     // treasury are offered at the commodity exchange, in equal shares to four rows drawn a year
     // (dearest first, food as far as the capital's granaries hold it), what they leave going to
-    // coal, in the largest batches that pay (1125, 125, 25, 1), as many presses as that takes; and
-    // every point balance is poured, nearly whole, into one level, the same for the whole game
-    // (the explorer points kept while he has no capital).
-    // After the acting, when both are on.
+    // coal, in the largest batches that pay (1125, 125, 25, 1), as many presses as that takes (up
+    // to two million a visit, past any genuine game's treasury); and every point balance is
+    // poured, nearly whole, into one level, the same for the whole game (the explorer points kept
+    // while he has no capital). After the acting, when both are on.
     bool humansSpend = false;
     int rounds = 144;            // quiz rounds, a multiple of 3
     int continuationYears = 200; // conquest-only years after the quiz (0: none)
@@ -80,6 +81,7 @@ struct WholeGameFigures {
     long exchangeRefusals = 0;       // the commodity exchange chosen without a capital (nothing shown)
     long exchangeVisitsWithGold = 0; // visits with at least kSpendableGold in the treasury
     long exchangeVisitsSpent = 0;    // of those, visits in which the treasury went down
+    long exchangeVisitsCapped = 0;   // visits stopped at the most buying keys the driver presses in one
     long long exchangePresses = 0;   // buying keys pressed there
     double exchangeTreasury = 0;     // the treasury on opening it, added up
     double exchangeGoldSpent = 0;    // treasury spent there

@@ -170,6 +170,7 @@ TEST(WholeGame, HumansWhoSpendInEveryTurn) {
         EXPECT_EQ(f.exchangeVisits + f.exchangeRefusals, f.spendingTurns);
         EXPECT_GT(f.exchangeVisitsWithGold, 0);
         EXPECT_EQ(f.exchangeVisitsSpent, f.exchangeVisitsWithGold);
+        EXPECT_EQ(f.exchangeVisitsCapped, 0);
         EXPECT_LE(f.exchangeGoldSpent, 0.9 * f.exchangeTreasury + 1e-6);
         EXPECT_GE(f.exchangeGoldSpent, 0.9 * f.exchangeTreasury - 1.0 * f.exchangeVisits - 1e-6);
         EXPECT_LE(f.exchangeTreasury, f.turnsTreasury + 1e-6 * (1 + f.turnsTreasury));
