@@ -166,6 +166,27 @@ std::string wholeStateBreach() {
     return {};
 }
 
+std::string spendingSummary(const WholeGameFigures& f) {
+    const auto share = [](double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+    char line[1200];
+    std::snprintf(line, sizeof line,
+                  "%ld human turns (the last in year %lu), %ld with a capital (%ld begun without one, %ld of them able to found "
+                  "one: %ld founded by expedition, %ld by osa; %ld unable in a full world); %ld of %ld panels opened (%ld "
+                  "heads seen), %ld codes typed, %ld buildings rose; "
+                  "exchange %ld times (%ld with gold, %ld spent; %ld without a capital; %ld stopped at the most keys a visit), "
+                  "%lld buying keys: %.0f of %.0f gold "
+                  "held on opening it spent (%.2f %%; %.2f %% of %.0f held at the turns' starts) on %.0f units; %.0f points "
+                  "into level %c, raising it by %.0f",
+                  f.spendingTurns, f.lastTurnYear, f.turnsWithCapital, f.turnsBegunWithoutCapital, f.foundingsDue,
+                  f.capitalsByExpedition, f.capitalsBySettlement, f.foundingsBarredByFullWorld, f.panelsOpened, f.panelsDue,
+                  f.panelHeadsSeen, f.buildOrders, f.buildingsRisen,
+                  f.exchangeVisits, f.exchangeVisitsWithGold, f.exchangeVisitsSpent, f.exchangeRefusals, f.exchangeVisitsCapped, f.exchangePresses,
+                  f.exchangeGoldSpent, f.exchangeTreasury, share(f.exchangeGoldSpent, f.exchangeTreasury),
+                  share(f.exchangeGoldSpent, f.turnsTreasury), f.turnsTreasury, f.exchangeUnitsBought, f.pointsPoured,
+                  f.pouredLevel ? f.pouredLevel : '-', f.levelGain);
+    return line;
+}
+
 std::uint64_t savedRecordHash() {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&gameState.saved);
     std::uint64_t h = 14695981039346656037ull;
@@ -359,7 +380,8 @@ private:
             return;
         }
         if (cursorRow.find(" Czy chcesz ustanowić tutaj stolicę ? (t/n)") != std::string::npos) {
-            answer(options_.humansAct && draw(2) == 0 ? "t" : "n");
+            // Asked only of a human without a capital: a spending one takes it, without a draw.
+            answer(options_.humansSpend ? "t" : options_.humansAct && draw(2) == 0 ? "t" : "n");
             return;
         }
         if (cursorRow.find(",7 :  anuluj") != std::string::npos) {
@@ -449,15 +471,15 @@ private:
         return true;
     }
 
-    // The spending human's three steps, one at a time at the turn panel: each is typed in full
+    // The spending human's four steps, one at a time at the turn panel: each is typed in full
     // and what it did is read from the state when the panel comes back.
-    enum class SpendStep { Panels, Exchange, Points, Done };
+    enum class SpendStep { Capital, Panels, Exchange, Points, Done };
 
     bool spend() {
         if (ROK != spendYear_ || I != spendPlayer_) {
             spendYear_ = ROK;
             spendPlayer_ = I;
-            step_ = SpendStep::Panels;
+            step_ = SpendStep::Capital;
             stepBegun_ = false;
         }
         if (stepBegun_) {
@@ -467,8 +489,17 @@ private:
         }
         if (GRACZ[I].KODZYCIA > 0) return false;
         for (; step_ != SpendStep::Done; step_ = static_cast<SpendStep>(static_cast<int>(step_) + 1)) {
-            if (step_ == SpendStep::Panels) ++figures_.spendingTurns;
-            const bool begun = step_ == SpendStep::Panels     ? beginPanels()
+            // What each step owes is counted here, apart from the step that does it.
+            const DANEGRACZA& g = GRACZ[I];
+            if (step_ == SpendStep::Capital) {
+                ++figures_.spendingTurns;
+                figures_.lastTurnYear = ROK;
+                figures_.turnsTreasury += g.ZLOTO;
+            }
+            if (step_ == SpendStep::Panels) figures_.panelsDue += static_cast<long>(settledRegionsOf(I).size());
+            if (step_ == SpendStep::Exchange && g.STOLICA != 0) ++figures_.turnsWithCapital;
+            const bool begun = step_ == SpendStep::Capital    ? beginCapital()
+                               : step_ == SpendStep::Panels   ? beginPanels()
                                : step_ == SpendStep::Exchange ? beginExchange()
                                                               : beginPoints();
             if (begun) {
@@ -482,12 +513,16 @@ private:
     void endStep() {
         const DANEGRACZA& g = GRACZ[I];
         switch (step_) {
+        case SpendStep::Capital:
+            if (g.STOLICA != 0) ++(foundingBySettlement_ ? figures_.capitalsBySettlement : figures_.capitalsByExpedition);
+            break;
         case SpendStep::Panels:
             figures_.buildingsRisen += buildingsOf(I) - buildingsBefore_;
             break;
         case SpendStep::Exchange:
             if (g.STOLICA == 0) break;
             figures_.exchangeGoldSpent += treasuryBefore_ - g.ZLOTO;
+            if (treasuryBefore_ >= kSpendableGold && g.ZLOTO < treasuryBefore_) ++figures_.exchangeVisitsSpent;
             figures_.exchangeUnitsBought += static_cast<double>(stocksOf(g) - stocksBefore_);
             break;
         case SpendStep::Points:
@@ -530,17 +565,54 @@ private:
         return codes;
     }
 
+    static std::vector<int> settledRegionsOf(int p) {
+        std::vector<int> settled;
+        for (int k = 1; k <= GRANICASWIATA; ++k)
+            if (MAPA[k].NRGRACZA == p && MAPA[k].OSADA > 0) settled.push_back(k);
+        return settled;
+    }
+
+    // A human without a capital founds one: by an expedition, which asks him (and is answered t),
+    // when he has the explorer points and the world has room; else by "osa" in an unsettled
+    // region of his, drawn, when he has the gold. Otherwise he cannot, and goes on without.
+    bool beginCapital() {
+        const DANEGRACZA& g = GRACZ[I];
+        if (g.STOLICA != 0) return false;
+        ++figures_.turnsBegunWithoutCapital;
+        if (g.ODKRYCIA > 3.0 && GRANICASWIATA < kWorldMaxRegions) {
+            ++figures_.foundingsDue;
+            foundingBySettlement_ = false;
+            pushKey('1');
+            return true;
+        }
+        std::vector<int> unsettled;
+        for (int k = 1; k <= GRANICASWIATA; ++k)
+            if (MAPA[k].NRGRACZA == I && MAPA[k].OSADA == 0) unsettled.push_back(k);
+        if (unsettled.empty() || !(g.ZLOTO >= 25.0)) {
+            if (GRANICASWIATA >= kWorldMaxRegions) ++figures_.foundingsBarredByFullWorld;
+            return false;
+        }
+        ++figures_.foundingsDue;
+        foundingBySettlement_ = true;
+        const int k = unsettled[spendDraw(static_cast<unsigned>(unsettled.size()))];
+        pushKey('2');
+        for (int r = 1; r < regionRowOf(k); ++r) pushKey('P');
+        for (int c = 1; c < regionColumnOf(k); ++c) pushKey('M');
+        pushKey(' ');
+        pushLine("osa");
+        pushLine("");
+        pushKey('q');
+        return true;
+    }
+
     // The browser opened on the first of the player's settled regions (the capital, by 's', when
     // it is one; else the cursor walked there), its panel, and from it "n" to the next one until
     // each has been shown once.
     bool beginPanels() {
         const WORD capital = GRACZ[I].STOLICA;
-        std::vector<int> settled;
-        for (int k = 1; k <= GRANICASWIATA; ++k)
-            if (MAPA[k].NRGRACZA == I && MAPA[k].OSADA > 0) settled.push_back(k);
+        std::vector<int> settled = settledRegionsOf(I);
         if (settled.empty()) return false;
         buildingsBefore_ = buildingsOf(I);
-        figures_.panelsDue += static_cast<long>(settled.size());
         const bool fromCapital = capital != 0 && MAPA[capital].NRGRACZA == I && MAPA[capital].OSADA > 0;
         // The panel's "n" goes on round the world from the region shown.
         const auto first = fromCapital ? std::find(settled.begin(), settled.end(), capital) : settled.begin();
@@ -613,10 +685,13 @@ private:
         return Head::Gone;
     }
 
-    // Four rows of the price list drawn a year, each with an equal share of nine tenths of the
-    // treasury in the largest batches it pays for (at most kBatchesPerRow of 1125, down to single
-    // units), a row's remainder going to the next. Without a capital the exchange shows nothing,
-    // and the turn panel comes straight back.
+    // Nine tenths of the treasury offered: in equal shares to four rows of the price list drawn a
+    // year, the dearest first, a row's remainder going to the next, food only as far as the
+    // capital's granaries hold it; what they leave goes to coal, the cheapest raw material, so
+    // that less than a unit of it stays unspent. Each row in the largest batches that pay, as
+    // many presses as that takes up to kMostPresses a visit (a treasury far past any genuine
+    // game's would take hours of them). Without a capital the exchange shows nothing, and the
+    // turn panel comes straight back.
     bool beginExchange() {
         const DANEGRACZA& g = GRACZ[I];
         pushKey('6');
@@ -625,6 +700,7 @@ private:
             return true;
         }
         ++figures_.exchangeVisits;
+        if (g.ZLOTO >= kSpendableGold) ++figures_.exchangeVisitsWithGold;
         treasuryBefore_ = g.ZLOTO;
         figures_.exchangeTreasury += g.ZLOTO;
         stocksBefore_ = stocksOf(g);
@@ -633,26 +709,31 @@ private:
         for (std::size_t k = 0; k < kRowsPerYear; ++k)
             std::swap(rows[k], rows[k + spendDraw(static_cast<unsigned>(rows.size() - k))]);
         rows.resize(kRowsPerYear);
-        // The dearest first, so that the cheaper rows take what the dearer leave.
         std::sort(rows.begin(), rows.end(),
                   [](int a, int b) { return kCommodityRows[a].buyHundredths > kCommodityRows[b].buyHundredths; });
+        rows.push_back(kCoalRow);
         long double budget = std::max(0.9L * g.ZLOTO, 0.0L);
+        long long pressesLeft = kMostPresses;
         int at = 1;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const int row = rows[k];
             for (; at < row; ++at) pushKey('P');
             for (; at > row; --at) pushKey('H');
             const long double price = kCommodityRows[row].buyHundredths / 100.0L;
-            // What a row leaves unspent goes to the rows after it.
-            long double units = std::floor(budget / (rows.size() - k) / price);
+            // The drawn rows share the budget; coal, the last, takes what is left.
+            const std::size_t sharing = k < kRowsPerYear ? kRowsPerYear - k : 1;
+            long double units = std::floor(budget / sharing / price);
             if (row == 1) {
                 // Food goes into the capital's granaries, as far as they hold it.
                 const long double room = 1000.0L * MAPA[g.STOLICA].SPICHLERZE - MAPA[g.STOLICA].ZYWNOSCSPICHLERZE;
                 units = std::min(units, std::max(room, 0.0L));
             }
-            for (const auto& [key, batch, most] : kBuyKeys) {
-                const long double presses = std::min<long double>(std::floor(units / batch), most);
-                for (int n = 0; n < static_cast<int>(presses); ++n) pushKey(key);
+            for (const auto& [key, batch] : kBuyKeys) {
+                long long presses = static_cast<long long>(std::min<long double>(std::floor(units / batch), pressesLeft));
+                if (presses == pressesLeft && presses > 0) ++figures_.exchangeVisitsCapped;
+                pressesLeft -= presses;
+                for (long long n = 0; n < presses; ++n) pushKey(key);
+                figures_.exchangePresses += presses;
                 units -= presses * batch;
                 budget -= presses * batch * price;
             }
@@ -661,13 +742,14 @@ private:
         return true;
     }
 
-    // The point exchange: each balance of at least 1 poured, nearly whole, into the game's level.
+    // The point exchange: each balance of at least 1 poured, nearly whole, into the game's level;
+    // a human without a capital keeps his explorer points for the expedition that founds one.
     bool beginPoints() {
         const DANEGRACZA& g = GRACZ[I];
         std::vector<std::pair<char, std::string>> pours;
         for (char source = '1'; source <= '7'; ++source) {
             const double balance = g.*kBalances[source - '1'];
-            if (!(balance >= 1.0)) continue;
+            if (!(balance >= 1.0) || (g.STOLICA == 0 && source == kExplorerPoints)) continue;
             char amount[400];
             std::snprintf(amount, sizeof amount, "%.3f", std::floor(balance * 990.0) / 1000.0);
             double typed = 0;
@@ -699,6 +781,7 @@ private:
         {'r', &DANEGRACZA::MINISTERWOJNY},  {'t', &DANEGRACZA::MINISTERGOSPODARKI}, {'y', &DANEGRACZA::MINISTERNAUKI},
         {'u', &DANEGRACZA::MINISTERFILOZOFI}, {'i', &DANEGRACZA::MINISTERKULTURY},
     };
+    static constexpr char kExplorerPoints = '5';
     // The point balances of keys 1 to 7.
     static constexpr double DANEGRACZA::*kBalances[] = {
         &DANEGRACZA::NAUKA, &DANEGRACZA::FILOZOFIA, &DANEGRACZA::WOJSKO, &DANEGRACZA::RELIGIA,
@@ -718,13 +801,13 @@ private:
         {&DANEGRACZA::PLATYNA, 1100},  {&DANEGRACZA::DIAMENTY, 1600}, {&DANEGRACZA::ROPA, 700}, {&DANEGRACZA::GAZ, 600},
     };
     static constexpr std::size_t kRowsPerYear = 4;
-    static constexpr int kBatchesPerRow = 60;
+    static constexpr int kCoalRow = 4;
+    static constexpr long long kMostPresses = 2'000'000;
     struct BuyKey {
         unsigned char key;
         long double batch;
-        int most;
     };
-    static constexpr BuyKey kBuyKeys[] = {{'z', 1125, kBatchesPerRow}, {'a', 125, 8}, {',', 25, 4}, {'K', 1, 24}};
+    static constexpr BuyKey kBuyKeys[] = {{'z', 1125}, {'a', 125}, {',', 25}, {'K', 1}};
 
     const WholeGameOptions& options_;
     WholeGameFigures& figures_;
@@ -742,6 +825,7 @@ private:
     unsigned long spendYear_ = 0;
     int spendPlayer_ = 0;
     SpendStep step_ = SpendStep::Done;
+    bool foundingBySettlement_ = false;
     bool stepBegun_ = false;
     std::vector<int> walk_;
     std::size_t walkAt_ = 0;

@@ -13,15 +13,22 @@ struct WholeGameOptions {
     bool withHuman = true;       // player 1 a human who ends every turn; otherwise six computers
     int humans = 1;              // with withHuman: players 1..humans are humans, the rest computers
     // The humans act in their turns, by the driver's own draws from the seed: expeditions (a
-    // capital taken or declined at random), attacks on a random player, and a settlement or a
-    // granary ordered in a random region of theirs. Otherwise they end every turn at once.
+    // capital taken or declined at random; always taken by a human who also spends), attacks on a
+    // random player, and a settlement or a granary ordered in a random region of theirs.
+    // Otherwise they end every turn at once.
     bool humansAct = false;
-    // The humans spend in every turn of theirs, as computers never do, by the driver's own draws
-    // from the seed (a stream apart from the acting one): the construction panel of each of their
-    // settled regions opened and one to three codes drawn from every kind the panel builds typed
-    // in it; most of the treasury spent on food and raw materials at the commodity exchange, a few
-    // rows a year; and every point balance poured into one level, the same for the whole game.
-    // After the acting, when both are on.
+    // The humans spend in every turn of theirs, by the driver's own draws from the seed (a stream
+    // apart from the acting one, so that a game without them plays as it always has). In order: a
+    // human without a capital founds one when he can (an expedition answered t, with more than 3
+    // explorer points and room in the world; else "osa", with 25 gold, in an unsettled region of
+    // his); the construction panel of each of his settled regions is opened and one to three codes
+    // drawn from every kind the panel builds are typed in it; with a capital, nine tenths of the
+    // treasury are offered at the commodity exchange, in equal shares to four rows drawn a year
+    // (dearest first, food as far as the capital's granaries hold it), what they leave going to
+    // coal, in the largest batches that pay (1125, 125, 25, 1), as many presses as that takes (up
+    // to two million a visit, past any genuine game's treasury); and every point balance is
+    // poured, nearly whole, into one level, the same for the whole game (the explorer points kept
+    // while he has no capital). After the acting, when both are on.
     bool humansSpend = false;
     int rounds = 144;            // quiz rounds, a multiple of 3
     int continuationYears = 200; // conquest-only years after the quiz (0: none)
@@ -34,6 +41,10 @@ struct WholeGameOptions {
     // (none given: wholeStateBreach).
     std::function<std::string()> stateCheck = nullptr;
 };
+
+// Gold enough for a spending human to buy at the exchange whatever rows he draws: nine tenths of
+// it pay for a unit of coal.
+constexpr double kSpendableGold = 2.0;
 
 struct WholeGameFigures {
     int exitCode = -1;
@@ -52,7 +63,15 @@ struct WholeGameFigures {
     bool loaded = false;
     std::string damageLoaded;
     // With humansSpend: what the spending humans did, as the state showed it after each step.
-    long spendingTurns = 0;          // human turns that went through the three steps
+    long spendingTurns = 0;          // human turns that went through the steps (his last, in which he ends the game, aside)
+    unsigned long lastTurnYear = 0;  // the year of the last of them
+    double turnsTreasury = 0;        // the treasury at the start of those turns, added up
+    long turnsBegunWithoutCapital = 0;
+    long foundingsDue = 0;           // of those, turns in which he could found one (explorer points, or a region and 25 gold)
+    long foundingsBarredByFullWorld = 0;  // ... in which he could not, the world being full (no expedition)
+    long capitalsByExpedition = 0;   // capitals he founded: an expedition answered t
+    long capitalsBySettlement = 0;   // ... "osa" in an unsettled region of his
+    long turnsWithCapital = 0;       // turns in which he held a capital once the founding was done
     long panelsOpened = 0;           // construction panels shown to them, one per settled region a turn
     long panelsDue = 0;              // their settled regions at those turns
     long panelHeadsSeen = 0;         // panels whose head still showed the region's happiness at the command line
@@ -60,6 +79,10 @@ struct WholeGameFigures {
     long buildingsRisen = 0;         // counted buildings of their regions those codes added
     long exchangeVisits = 0;         // the commodity exchange opened with a capital
     long exchangeRefusals = 0;       // the commodity exchange chosen without a capital (nothing shown)
+    long exchangeVisitsWithGold = 0; // visits with at least kSpendableGold in the treasury
+    long exchangeVisitsSpent = 0;    // of those, visits in which the treasury went down
+    long exchangeVisitsCapped = 0;   // visits stopped at the most buying keys the driver presses in one
+    long long exchangePresses = 0;   // buying keys pressed there
     double exchangeTreasury = 0;     // the treasury on opening it, added up
     double exchangeGoldSpent = 0;    // treasury spent there
     double exchangeUnitsBought = 0;  // food and raw materials bought there
@@ -68,6 +91,10 @@ struct WholeGameFigures {
     double levelGain = 0;            // what that level gained by them
     double levelGainDue = 0;         // what the exchange rates of the moment promised
 };
+
+// What the spending humans did, in one line: turns, capitals, panels, codes, the exchange (gold
+// spent against the treasury held on opening it and against the treasury of every turn), points.
+std::string spendingSummary(const WholeGameFigures& f);
 
 // The invariants of the whole state; the first breach as text, or empty.
 std::string wholeStateBreach();

@@ -13,6 +13,7 @@
 
 #include "shell/game_state.h"
 #include "shell/saved_game.h"
+#include "tests/acceptance/packed_saves.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -76,26 +77,39 @@ TEST(WholeGame, AHumanPastAHundredMainInventionsEndsHisTurns) {
     EXPECT_EQ(GRACZ[1].WYNALAZEKGLOWNY, 100);
 }
 
-// A human who spends every year: each of his settled regions' panels opened and built in, the
-// treasury spent at the commodity exchange, the points poured into one level; the game stays
-// sound, checked every year and saved, loaded and saved again every fourth. A human of a new
-// game has a few gold a year and few inventions, and his codes are mostly refused; the second
-// game makes him rich and advanced each year, so that his buildings rise and he buys by the
-// largest batches.
-TEST(WholeGame, AHumanWhoSpendsEveryYear) {
+// Humans who spend in every turn: a capital founded when they have none and can, each settled
+// region's panel opened and built in, nine tenths of the treasury spent at the commodity exchange
+// when they have a capital, the points poured into one level; the game stays sound, checked every
+// year and saved, loaded and saved again every fourth. What they must do is held by relations
+// between what the driver owed and what the state shows it did, not by how a seed's game goes.
+// A human of a new game has a few gold a year and few inventions, and his codes are mostly
+// refused; the second game makes him rich and advanced each year, so that his buildings rise and
+// he buys by the largest batches. The saved game of year 20 has a human (player 2) without a
+// capital, with one unsettled region and 40 gold: held below the 3 explorer points an
+// expedition needs, he settles it; given 5 while he has none, he sends an expedition.
+TEST(WholeGame, HumansWhoSpendInEveryTurn) {
+    enum class Founds { Maybe, BySettlement, ByExpedition };
     struct Case {
         const char* what;
         WholeGameOptions o;
-        bool rich;
+        bool rich = false;
+        Founds founds = Founds::Maybe;
     };
     const Case cases[] = {
-        {"one spending human", {.humansSpend = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 4}, false},
+        {"one spending human", {.humansSpend = true, .rounds = 6, .continuationYears = 4, .checkpointEvery = 4}},
         {"one acting and spending human, rich and past 100 main inventions",
          {.humansAct = true, .humansSpend = true, .rounds = 9, .continuationYears = 3, .checkpointEvery = 4, .seed = 5}, true},
+        {"the saved game of year 20, a human without a capital settling",
+         {.humansSpend = true, .checkpointEvery = 4, .loadSlotOne = true, .lastYear = 24}, false, Founds::BySettlement},
+        {"the saved game of year 20, a human without a capital sending an expedition",
+         {.humansSpend = true, .checkpointEvery = 4, .seed = 7, .loadSlotOne = true, .lastYear = 24}, false, Founds::ByExpedition},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
         ScopedTempDir dir;
+        if (c.o.loadSlotOne) {
+            ASSERT_TRUE(unpackSave("humans-lose-capitals-b.dat.gz", savedGameFileName(1)));
+        }
         if (c.rich)
             c.o.stateCheck = [] {
                 DANEGRACZA& human = GRACZ[1];
@@ -103,16 +117,40 @@ TEST(WholeGame, AHumanWhoSpendsEveryYear) {
                 human.ZLOTO = std::max(human.ZLOTO, 20000.0);
                 return wholeStateBreach();
             };
+        // Checked on loading and after every year: explorer points for an expedition while he has
+        // no capital; or never enough for one, his explorers bringing none.
+        if (c.founds == Founds::ByExpedition)
+            c.o.stateCheck = [] {
+                if (GRACZ[2].STOLICA == 0) GRACZ[2].ODKRYCIA = std::max(GRACZ[2].ODKRYCIA, 5.0);
+                return wholeStateBreach();
+            };
+        if (c.founds == Founds::BySettlement)
+            c.o.stateCheck = [] {
+                GRACZ[2].ODKRYCIA = std::min(GRACZ[2].ODKRYCIA, 2.0);
+                GRACZ[2].NAPEDODKR = 0;
+                return wholeStateBreach();
+            };
         const WholeGameFigures f = playWholeGame(c.o);
         EXPECT_EQ(f.breach.substr(0, 2000), "");
         EXPECT_EQ(f.exitCode, 0);
-        const unsigned long years = static_cast<unsigned long>(c.o.rounds / 3 * 4 + c.o.continuationYears);
+        EXPECT_EQ(f.damageLoaded, "");
+        const unsigned long years = c.o.lastYear ? c.o.lastYear : static_cast<unsigned long>(c.o.rounds / 3 * 4 + c.o.continuationYears);
         EXPECT_EQ(f.years, years);
-        EXPECT_GE(f.checkpoints, 2);
-        // Every year but the last, in which he ends the game.
-        EXPECT_EQ(f.spendingTurns, static_cast<long>(years) - 1);
-        // Each of those years his panels, each settled region's once.
-        EXPECT_GE(f.panelsDue, f.spendingTurns);
+        EXPECT_GE(f.checkpoints, 1);
+        EXPECT_GT(f.spendingTurns, 0);
+        // A capital founded in every turn he began without one and could found one in; the
+        // turns he had none at the exchange are the others of those he began without one.
+        EXPECT_LE(f.foundingsDue, f.turnsBegunWithoutCapital);
+        EXPECT_EQ(f.capitalsByExpedition + f.capitalsBySettlement, f.foundingsDue);
+        EXPECT_EQ(f.spendingTurns - f.turnsWithCapital, f.turnsBegunWithoutCapital - f.foundingsDue);
+        if (c.founds == Founds::BySettlement) {
+            EXPECT_GE(f.capitalsBySettlement, 1);
+        }
+        if (c.founds == Founds::ByExpedition) {
+            EXPECT_GE(f.capitalsByExpedition, 1);
+        }
+        // Every turn, each of his settled regions' panels once.
+        EXPECT_GT(f.panelsDue, 0);
         EXPECT_EQ(f.panelsOpened, f.panelsDue);
         // A short menu leaves each head on the screen; a long one may scroll it out.
         if (c.rich) {
@@ -125,29 +163,26 @@ TEST(WholeGame, AHumanWhoSpendsEveryYear) {
         if (c.rich) {
             EXPECT_GT(f.buildingsRisen, 0);
         }
-        // Nine tenths of the treasury offered, most of it spent.
+        // The exchange in every turn: shown with a capital, nothing without. Gold spent in every
+        // visit with gold; nine tenths of the treasury offered, and of it less than a unit of
+        // coal a visit left unspent.
+        EXPECT_EQ(f.exchangeVisits, f.turnsWithCapital);
         EXPECT_EQ(f.exchangeVisits + f.exchangeRefusals, f.spendingTurns);
-        EXPECT_GT(f.exchangeVisits, 0);
-        EXPECT_GT(f.exchangeGoldSpent, 0.5 * f.exchangeTreasury);
+        EXPECT_GT(f.exchangeVisitsWithGold, 0);
+        EXPECT_EQ(f.exchangeVisitsSpent, f.exchangeVisitsWithGold);
+        EXPECT_EQ(f.exchangeVisitsCapped, 0);
         EXPECT_LE(f.exchangeGoldSpent, 0.9 * f.exchangeTreasury + 1e-6);
+        EXPECT_GE(f.exchangeGoldSpent, 0.9 * f.exchangeTreasury - 1.0 * f.exchangeVisits - 1e-6);
+        EXPECT_LE(f.exchangeTreasury, f.turnsTreasury + 1e-6 * (1 + f.turnsTreasury));
         // Food and raw materials at 0.40 to 16 gold a unit.
         EXPECT_GE(f.exchangeUnitsBought, f.exchangeGoldSpent / 16);
         EXPECT_LE(f.exchangeUnitsBought, f.exchangeGoldSpent / 0.4);
-        if (c.rich) {
-            // By batches of 1125 mostly: the smaller batches alone would leave most of it.
-            EXPECT_GT(f.exchangeGoldSpent, 0.75 * f.exchangeTreasury);
-        }
         // Every balance poured into one level, which gained what the rates promised.
         EXPECT_NE(std::string_view("qwertyui").find(f.pouredLevel), std::string_view::npos) << f.pouredLevel;
         EXPECT_GT(f.pointsPoured, 0);
         EXPECT_GT(f.levelGain, 0);
         EXPECT_NEAR(f.levelGain, f.levelGainDue, 1e-9 * (1 + f.levelGainDue));
-        std::printf("[ spending ] %s: %ld turns, %ld of %ld panels opened (%ld heads seen), %ld codes typed, %ld buildings rose, exchange "
-                    "%ld times (%ld without a capital): %.0f of %.0f gold spent on %.0f units, %.1f points into level %c "
-                    "raised it by %.3f\n",
-                    c.what, f.spendingTurns, f.panelsOpened, f.panelsDue, f.panelHeadsSeen, f.buildOrders, f.buildingsRisen, f.exchangeVisits,
-                    f.exchangeRefusals, f.exchangeGoldSpent, f.exchangeTreasury, f.exchangeUnitsBought, f.pointsPoured,
-                    f.pouredLevel, f.levelGain);
+        std::printf("[ spending ] %s: %s\n", c.what, spendingSummary(f).c_str());
     }
 }
 
@@ -225,6 +260,8 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
     largestPeopleGap = &gap;
     int played = 0, breaches = 0, withLoss = 0;
     long lost = 0;
+    long turns = 0, withCapital = 0, foundingsDue = 0, founded = 0;
+    double held = 0, spent = 0;
     for (std::uint32_t seed = first; seed < first + std::strtoul(games, nullptr, 10); ++seed) {
         ScopedTempDir dir;
         // The humans' first capitals are regions 1 to 3; a human who loses it has another, or none.
@@ -243,8 +280,19 @@ TEST(WholeGameProbe, HumansWhoLoseTheirCapitals) {
         EXPECT_EQ(f.breach.substr(0, 300), "") << "seed " << seed;
         std::printf("[ game     ] seed %u: %lu years, %ld checkpoints, %d humans lost their first capitals, %ld wars%s\n", seed,
                     f.years, f.checkpoints, losses, f.warsFought, f.breach.empty() ? "" : (", " + f.breach.substr(0, 160)).c_str());
+        if (act) std::printf("[ spending ] %s\n", spendingSummary(f).c_str());
+        turns += f.spendingTurns;
+        withCapital += f.turnsWithCapital;
+        foundingsDue += f.foundingsDue;
+        founded += f.capitalsByExpedition + f.capitalsBySettlement;
+        held += f.exchangeTreasury;
+        spent += f.exchangeGoldSpent;
     }
     largestPeopleGap = nullptr;
+    if (act)
+        std::printf("[ spending ] over the games: %ld human turns, %ld with a capital, %ld capitals founded in %ld turns able to; "
+                    "%.0f of %.0f gold held on opening the exchange spent (%.2f %%)\n",
+                    turns, withCapital, founded, foundingsDue, spent, held, held > 0 ? 100.0 * spent / held : 0.0);
     std::printf("[ games    ] %d games (humans %s), %d in which humans lost their first capitals (%ld humans), %d with a breach; "
                 "a living nation's regions held at most %lld more people than its count\n",
                 played, act ? "acting and spending" : "passing", withLoss, lost, breaches, gap);

@@ -59,7 +59,8 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         {{.withHuman = true, .humansAct = true, .humansSpend = true, .rounds = 144, .continuationYears = years,
           .checkpointEvery = 50, .seed = 4},
          "one human who acts and spends, and five computers"},
-        // A human of 289 main inventions and 126 regions, who opens every panel of his for years.
+        // A human of 289 main inventions and 126 regions, who opens every panel of his and spends
+        // nine tenths of his treasury every year.
         {{.withHuman = true, .humansAct = true, .humansSpend = true, .checkpointEvery = 50, .seed = 5,
           .loadSlotOne = true, .lastYear = 1100ul + static_cast<unsigned long>(years)},
          "the long game of year 1100 played on, its human acting and spending", "long-game-year-1100.dat.gz"},
@@ -67,7 +68,9 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
     for (const Game& g : games) {
         const WholeGameOptions& o = g.options;
         ScopedTempDir dir;
-        if (g.save != nullptr) ASSERT_TRUE(unpackSave(g.save, savedGameFileName(1)));
+        if (g.save != nullptr) {
+            ASSERT_TRUE(unpackSave(g.save, savedGameFileName(1)));
+        }
         const WholeGameFigures f = playWholeGame(o);
         EXPECT_EQ(f.breach, "");
         if (g.save != nullptr) {
@@ -77,13 +80,8 @@ TEST(FieldMaxima, TheLongestGamesStayFarBelowEveryBound) {
         std::printf("[ game     ] %s, seed %u: %lu years, %ld checked, %ld save-load-save checkpoints, %d nations alive, "
                     "%ld of %ld regions settled\n",
                     g.what, o.seed, f.years, f.yearsChecked, f.checkpoints, f.nationsAlive, f.regionsSettled, f.regionsInPlay);
-        if (o.humansSpend)
-            std::printf("[ spending ] %ld human turns: %ld of %ld panels opened, %ld codes typed, %ld buildings rose; "
-                        "exchange %ld times (%ld without a capital), %.0f of %.0f gold spent on %.0f units; %.0f points "
-                        "into level %c, raising it by %.0f\n",
-                        f.spendingTurns, f.panelsOpened, f.panelsDue, f.buildOrders, f.buildingsRisen, f.exchangeVisits,
-                        f.exchangeRefusals, f.exchangeGoldSpent, f.exchangeTreasury, f.exchangeUnitsBought,
-                        f.pointsPoured, f.pouredLevel, f.levelGain);
+        if (o.humansSpend) std::printf("[ spending ] %s\n", spendingSummary(f).c_str());
+        if (!f.breach.empty()) std::printf("[ breach   ] %s\n", f.breach.substr(0, 300).c_str());
     }
     fieldExtremes = nullptr;
     largestPeopleGap = nullptr;

@@ -653,6 +653,7 @@ TEST(GenuineSaves, EverySaveOfTheDirectoryLoadsAndPlaysOn) {
             breaches += !f.breach.empty();
             std::printf("[ save     ] %s, seed %u: year %u, played on to %lu, %ld checkpoints%s\n", e.path().filename().c_str(),
                         seed, year, f.years, f.checkpoints, f.breach.empty() ? "" : (", breach: " + f.breach.substr(0, 120)).c_str());
+            if (act) std::printf("[ spending ] %s\n", spendingSummary(f).c_str());
             ++played;
         }
     }
