@@ -15,10 +15,11 @@
 //
 // Each mutant has its own seed, drawn from a base seed and its index, which chooses the damage
 // and the game played on. ZT_MUTANTS sets the number of mutants, ZT_MUTANT_SEED the base seed,
-// ZT_MUTANT_FIRST the first index and ZT_MUTANT_BASES the saved games they are made from (their
+// ZT_MUTANT_FIRST the first index, ZT_MUTANT_BASES the saved games they are made from (their
 // numbers, e.g. "0,1,2": 0 after the quiz, 1 in the quiz, 2 a grown game of the driver, 3 the
-// shared save of year 1100; all four by default), so that a large budget can be split over
-// processes.
+// shared save of year 1100; all four by default) and ZT_MUTANT_KINDS the kinds of damage (their
+// places in kKinds, e.g. "4,8": near a bound and a high bit of a count; all by default), so that a
+// large budget can be split over processes or spent where it tells most.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -879,13 +880,27 @@ private:
     Base bases_[kCount];
 };
 
-// The saved games of ZT_MUTANT_BASES ("0,1,2,3" by default), by their numbers in SavedGames.
-std::vector<int> basesChosen() {
+// The numbers listed in the variable `name` (e.g. "0,1,2"), each below `count`; all of 0..count-1
+// when it is not set.
+std::vector<int> numbersChosen(const char* name, int count) {
     std::vector<int> chosen;
-    const char* text = std::getenv("ZT_MUTANT_BASES");
-    for (const char* c = text && *text ? text : "0,1,2,3"; *c; ++c)
-        if (*c >= '0' && *c < '0' + SavedGames::kCount) chosen.push_back(*c - '0');
-    if (chosen.empty()) throw std::runtime_error("ZT_MUTANT_BASES names none of the saved games 0 to 3");
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == 0) {
+        for (int k = 0; k < count; ++k) chosen.push_back(k);
+        return chosen;
+    }
+    for (const char* c = text; *c;) {
+        char* end = nullptr;
+        const long v = std::strtol(c, &end, 10);
+        if (end == c) {
+            ++c;
+            continue;
+        }
+        if (v < 0 || v >= count) throw std::runtime_error(std::string(name) + " names " + std::to_string(v) + ", past " + std::to_string(count - 1));
+        chosen.push_back(static_cast<int>(v));
+        c = end;
+    }
+    if (chosen.empty()) throw std::runtime_error(std::string(name) + " names nothing");
     return chosen;
 }
 
@@ -895,7 +910,11 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsSafely) {
     const long first = envNumber("ZT_MUTANT_FIRST", 0);
     const long count = envNumber("ZT_MUTANTS", kKindCount);
     const bool verbose = envNumber("ZT_MUTANT_VERBOSE", 0) != 0;
-    const std::vector<int> chosen = basesChosen();
+    // ZT_MUTANT_BASES: the saved games by their numbers in SavedGames; ZT_MUTANT_KINDS: the kinds
+    // of damage by their places in kKinds. All of both by default.
+    const std::vector<int> chosen = numbersChosen("ZT_MUTANT_BASES", SavedGames::kCount);
+    const std::vector<int> kinds = numbersChosen("ZT_MUTANT_KINDS", kKindCount);
+    const long kindCount = static_cast<long>(kinds.size());
     SavedGames bases(baseSeed);
 
     const Mutator mutator;
@@ -909,10 +928,10 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsSafely) {
         seeds.insert(seed);
         std::seed_seq sequence{baseSeed, static_cast<std::uint32_t>(n)};
         std::mt19937 rng(sequence);
-        const int kind = static_cast<int>(n % kKindCount);
+        const int kind = kinds[static_cast<std::size_t>(n % kindCount)];
         // The saved games in turn, moved on by one more after each round of the kinds: every kind
         // comes on every saved game.
-        const Base& base = bases.get(chosen[static_cast<std::size_t>(n + n / kKindCount) % chosen.size()]);
+        const Base& base = bases.get(chosen[static_cast<std::size_t>(n + n / kindCount) % chosen.size()]);
         const Mutant m = mutator.make(base, kind, rng);
         writeSlotOne(m);
         const Outcome o = playInChild(seed, base.year);
