@@ -1113,31 +1113,42 @@ TEST(LoaderMutation, TheGamesOwnRefusedSaveIsListedOnlyForFieldsPastTheirBounds)
     }
 }
 
-// Values just inside their bounds that play carries past them within the twenty years: each is
-// loaded, played on safely and its game's own save refused, listed with the field that passed.
-TEST(LoaderMutation, AValueJustInsideItsBoundIsListedWhenPlayCarriesItPast) {
+// Values inside their bounds that play carries past them, or carries a sum past its own, within
+// the twenty years: each is loaded, played on safely and its game's own save refused, listed with
+// the field that passed, on a short game of the driver and on the shared save of year 1100.
+TEST(LoaderMutation, AValueInsideItsBoundIsListedWhenPlayCarriesASumPast) {
     ScopedTempDir dir;
-    Base base = savedGame("after the quiz", {.rounds = 6, .continuationYears = 2, .seed = 4321});
-    ASSERT_NE(base.record, nullptr);
+    Base shortGame = savedGame("after the quiz", {.rounds = 6, .continuationYears = 2, .seed = 4321});
+    ASSERT_NE(shortGame.record, nullptr);
+    Base grown{"the long game of year 1100", nullptr, 0};
+    ASSERT_TRUE(unpackSave("long-game-year-1100.dat.gz", "year-1100.dat"));
+    grown.record = readRecord("year-1100.dat");
+    ASSERT_NE(grown.record, nullptr);
+    grown.year = grown.record->ROK;
     struct Case {
+        const Base& base;
         const char* what;
         void (*damage)(Record&);
         const char* passed;  // the field that must be named as past its bound
     };
     const Case cases[] = {
         // A nation's science level pays into its science points every year.
-        {"the human's science points just below 1e15", [](Record& r) { r.GRACZ[1].NAUKA = std::nextafter(1e15, 0.0); },
+        {shortGame, "the human's science points just below 1e15", [](Record& r) { r.GRACZ[1].NAUKA = std::nextafter(1e15, 0.0); },
          "GRACZ[1].NAUKA"},
+        // Every region of the nation with a port adds the trade of the whole fleet to its
+        // development points, every year.
+        {grown, "a tenth of 2^53 steamers", [](Record& r) { r.GRACZ[4].STATKIPAROWCE = (QWORD{1} << 53) / 10; },
+         "GRACZ[4].ROZWOJ"},
     };
     for (const Case& c : cases) {
-        Mutant m{std::make_unique<Record>(*base.record), kSavedRecordSize, c.what};
+        Mutant m{std::make_unique<Record>(*c.base.record), kSavedRecordSize, c.what};
         c.damage(*m.record);
         ASSERT_TRUE(isSavedRecordSound(*m.record)) << c.what;
         writeSlotOne(m);
-        const Outcome o = playInChild(5, base.year);
+        const Outcome o = playInChild(5, c.base.year);
         EXPECT_EQ(o.verdict, Verdict::LaterSaveRefused) << c.what << ": " << o.detail;
         EXPECT_NE(o.detail.find(c.passed), std::string::npos) << c.what << ": " << o.detail;
-        std::printf("[ later    ] %s: %s\n", c.what, o.detail.c_str());
+        std::printf("[ later    ] %s, %s: %s\n", c.base.name.c_str(), c.what, o.detail.c_str());
     }
 }
 
