@@ -1,15 +1,29 @@
-// Real saved games of the driver, damaged in many ways, fed to the load from the start page.
-// Each file must be refused with its message, or load and be played on for twenty years with no
-// breach of the rules of play, no sanitizer report, and the game's own save at the end loading
-// again. The judge of the state never asks the load check: a value the check lets through that
-// play turns into damage shows as damage here.
+// Real saved games, damaged in many ways, fed to the load from the start page: short games of the
+// driver and the shared save of a game of 1100 years. What the load promises of a damaged file:
+// a value it lets through never makes play unsafe. Each file is refused with its message, or loads
+// and is played on for twenty years with no breach of the rules of the whole state, no sanitizer
+// report, crash or hang, no real that is not finite and no count wrapped below 0. The load does not
+// promise that every sum play makes of what it let through stays inside its bound: a value far past
+// anything a game writes, though inside its own bound (a fleet at a tenth of 2^53, a balance just
+// below 1e15), may carry an accumulator (the treasury, a balance, a region's pollution or garbage)
+// past its bound years later, and the game's own save is then refused at the next load. Such a
+// mutant is listed, not failed, and only when the refused save has no other fault: every field the
+// load check refuses in it is a 64-bit one at or past its bound (not below 0, not wrapped, not
+// NaN), and with those set back just inside their bounds the save loads. Any other refusal of the
+// game's own save is damage. The judge of the state never asks the load check: a value the check
+// lets through that play turns into damage shows as damage here.
 //
 // Each mutant has its own seed, drawn from a base seed and its index, which chooses the damage
-// and the game played on. ZT_MUTANTS sets the number of mutants, ZT_MUTANT_SEED the base seed and
-// ZT_MUTANT_FIRST the first index, so that a large budget can be split over processes.
+// and the game played on. ZT_MUTANTS sets the number of mutants, ZT_MUTANT_SEED the base seed,
+// ZT_MUTANT_FIRST the first index, ZT_MUTANT_BASES the saved games they are made from (their
+// numbers, e.g. "0,1,2": 0 after the quiz, 1 in the quiz, 2 a grown game of the driver, 3 the
+// shared save of year 1100; all four by default) and ZT_MUTANT_KINDS the kinds of damage (their
+// places in kKinds, e.g. "4,8": near a bound and a high bit of a count; all by default), so that a
+// large budget can be split over processes or spent where it tells most.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -37,6 +51,8 @@
 #include "shell/quiz.h"
 #include "shell/record_fields.h"
 #include "shell/saved_game.h"
+#include "shell/saved_record_check.h"
+#include "tests/acceptance/packed_saves.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 
@@ -146,9 +162,134 @@ std::string rulesOfTheWholeState() {
     return {};
 }
 
+// ---------------------------------------------------------------------------------------------
+// The bounds of the 64-bit fields (shell/record_fields.h), read here on their own: which fields of
+// a record are at or past their bound, and which hold what no play may make of a number.
+
+enum class AgainstBound { Within, Past, Broken };
+
+// Past: at or past the field's bound, on a side the field may take (a balance either way).
+// Broken: a real not finite, a count below 0 or wrapped past 2^63, or a real below 0 in a field
+// that never falls below it.
+AgainstBound againstBound(std::uint64_t bits, const RecordField& f) {
+    switch (f.kind) {
+    case FieldKind::Real: {
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v) || (v < 0.0 && !boundOf(f.range).negative)) return AgainstBound::Broken;
+        return std::fabs(v) >= f.beyond ? AgainstBound::Past : AgainstBound::Within;
+    }
+    case FieldKind::Unsigned64:
+        if (bits >> 63) return AgainstBound::Broken;
+        return bits >= static_cast<std::uint64_t>(f.beyond) ? AgainstBound::Past : AgainstBound::Within;
+    case FieldKind::Signed64: {
+        const auto v = static_cast<std::int64_t>(bits);
+        if (v < 0) return AgainstBound::Broken;
+        return v >= static_cast<std::int64_t>(f.beyond) ? AgainstBound::Past : AgainstBound::Within;
+    }
+    }
+    return AgainstBound::Broken;
+}
+
+struct FieldOutside {
+    std::string name;
+    std::size_t offset;  // in the whole record
+    const RecordField* field;
+    std::uint64_t bits;
+    AgainstBound how;
+};
+
+std::string describe(const FieldOutside& o) {
+    std::string value, bound = std::to_string(static_cast<std::uint64_t>(o.field->beyond));
+    switch (o.field->kind) {
+    case FieldKind::Real: {
+        double v;
+        std::memcpy(&v, &o.bits, sizeof v);
+        value = realText(v);
+        bound = realText(o.field->beyond);
+        break;
+    }
+    case FieldKind::Unsigned64: value = std::to_string(o.bits); break;
+    case FieldKind::Signed64: value = std::to_string(static_cast<std::int64_t>(o.bits)); break;
+    }
+    return o.name + " = " + value + (o.how == AgainstBound::Past ? " (bound " + bound + ")" : " (not a value of play)");
+}
+
+template <std::size_t N>
+void addOutside(std::vector<FieldOutside>& to, const REKORDRESZTY& r, std::size_t base, const std::string& prefix,
+                const RecordField (&fields)[N], std::size_t most) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&r);
+    for (const RecordField& f : fields) {
+        if (to.size() >= most) return;
+        std::uint64_t bits;
+        std::memcpy(&bits, bytes + base + f.offset, sizeof bits);
+        const AgainstBound how = againstBound(bits, f);
+        if (how != AgainstBound::Within) to.push_back({prefix + f.name, base + f.offset, &f, bits, how});
+    }
+}
+
+// The 64-bit fields of a record outside their bounds, at most `most` of them: the globals, the
+// six nations and their windows, the regions in play.
+std::vector<FieldOutside> fieldsOutsideTheirBounds(const REKORDRESZTY& r, std::size_t most = SIZE_MAX) {
+    std::vector<FieldOutside> out;
+    addOutside(out, r, 0, "", kRecordFields, most);
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t g = offsetof(REKORDRESZTY, GRACZ) + static_cast<std::size_t>(p - 1) * sizeof(DANEGRACZA);
+        const std::string n = "GRACZ[" + std::to_string(p) + "].";
+        addOutside(out, r, g, n, kPlayerFields, most);
+        for (int w = 1; w <= 15; ++w)
+            addOutside(out, r, g + offsetof(DANEGRACZA, TWYNALAZKOW) + static_cast<std::size_t>(w - 1) * sizeof(TWYNALAZEK),
+                       n + "TWYNALAZKOW[" + std::to_string(w) + "].", kInventionFields, most);
+    }
+    for (int k = 1; k <= std::min<int>(r.GRANICASWIATA, kWorldRecords); ++k)
+        addOutside(out, r, offsetof(REKORDRESZTY, MAPA) + static_cast<std::size_t>(k - 1) * sizeof(DANEPOLA),
+                   "MAPA[" + std::to_string(k) + "].", kRegionFields, most);
+    return out;
+}
+
+// The first field play carried outside its bound, with the year; empty until one is.
+std::string firstOutside;
+unsigned long firstOutsideYear = 0;
+
 std::string judge() {
     if (std::string b = rulesOfTheWholeState(); !b.empty()) return b;
-    return playStateBreach();
+    if (std::string b = playStateBreach(); !b.empty()) return b;
+    // Not a breach: what it leads to is judged at the game's own save.
+    if (firstOutside.empty())
+        for (const FieldOutside& o : fieldsOutsideTheirBounds(gameState.saved, 1)) {
+            firstOutside = describe(o);
+            firstOutsideYear = ROK;
+        }
+    return {};
+}
+
+// The game's own save, refused at its load. "L" and what passed its bound when every field the
+// load check refuses in it is a 64-bit one at or past its bound, and the save loads with those
+// set back just inside their bounds; "D" and why otherwise.
+std::string judgeOwnRefusedSave(const REKORDRESZTY& saved) {
+    const std::vector<FieldOutside> outside = fieldsOutsideTheirBounds(saved);
+    if (outside.empty()) return "Dthe game's own save is refused with every 64-bit field inside its bound";
+    auto inside = std::make_unique<REKORDRESZTY>(saved);
+    auto* bytes = reinterpret_cast<unsigned char*>(inside.get());
+    std::string list;
+    for (const FieldOutside& o : outside) {
+        if (o.how == AgainstBound::Broken) return "Dthe game's own save is refused, with " + describe(o);
+        if (list.size() < 300) list += (list.empty() ? "" : ", ") + describe(o);
+        std::uint64_t bits;
+        if (o.field->kind == FieldKind::Real) {
+            double was;
+            std::memcpy(&was, &o.bits, sizeof was);
+            const double v = std::copysign(std::nextafter(o.field->beyond, 0.0), was);
+            std::memcpy(&bits, &v, sizeof bits);
+        } else {
+            bits = static_cast<std::uint64_t>(o.field->beyond) - 1;
+        }
+        std::memcpy(bytes + o.offset, &bits, sizeof bits);
+    }
+    const std::string fields = std::to_string(outside.size()) + (outside.size() == 1 ? " field" : " fields") +
+                               " past the bound: " + list;
+    if (!isSavedRecordSound(*inside)) return "Dthe game's own save is refused for more than its " + fields;
+    return "L" + fields;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,28 +439,35 @@ std::vector<std::uint64_t> finiteExtremesOf(FieldKind kind) {
     return {};
 }
 
-// Values past the type's range; the field's bound itself and just past it, which the load must
-// refuse; and a thousandth of the bound (within a rule-held field's rule, and far above what long
-// games reach in any other), which must load and play on. A value loaded just under the bound is
-// not laid: whatever grows in play passes the bound from there, and the game's own next save is
-// refused, as it would be for any value the load is made to take that near.
+// Values past the type's range, and the field's bound itself and just past it, which the load
+// must refuse; just below the bound, and a tenth, a hundredth and a thousandth of it, which it lets
+// through. Those are far past what any game writes in a field no rule holds: played on, the sums
+// they feed may pass their own bounds (the game's next save is then refused), but never unsafely.
 std::vector<std::uint64_t> valuesNearABoundOf(FieldKind kind, double bound) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     switch (kind) {
     case FieldKind::Real: {
         std::vector<std::uint64_t> v;
         for (double d : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 9.2233720368547758e18,
-                         1.8446744073709552e19, 1e100, bound, std::nextafter(bound, inf), -bound, bound / 1000})
+                         1.8446744073709552e19, 1e100, bound, std::nextafter(bound, inf), -bound,
+                         std::nextafter(bound, 0.0), bound / 10, -bound / 10, bound / 100, bound / 1000})
             v.push_back(realBits(d));
         return v;
     }
     case FieldKind::Unsigned64:
     case FieldKind::Signed64: {
         const auto b = static_cast<std::uint64_t>(bound);
-        return {kTwoTo63, ~std::uint64_t{0}, b, b + 1, b / 1000};
+        return {kTwoTo63, ~std::uint64_t{0}, b, b + 1, b - 1, b / 10, b / 100, b / 1000};
     }
     }
     return {};
+}
+
+// A count with one of its high bits flipped, as a bit of a file flips, or a power of two from 2^52
+// down to 2^37 (2^53 over 2 to 65536): far past what a game writes, and mostly within the bound.
+std::uint64_t highBitOf(std::uint64_t current, std::mt19937& rng) {
+    if (rng() % 2 == 0) return current ^ (std::uint64_t{1} << (32 + rng() % 31));
+    return (std::uint64_t{1} << 53) >> (1 + rng() % 16);
 }
 
 std::vector<std::uint64_t> extremesOf(FieldKind kind, double bound) {
@@ -366,8 +514,8 @@ struct Mutant {
 };
 
 const char* const kKinds[] = {
-    "random bytes",   "a boundary value", "cut short",     "a finite extreme",
-    "near a bound",   "a plain value",    "past the edge", "cross-field damage",
+    "random bytes",  "a boundary value",   "cut short",    "a finite extreme", "near a bound",
+    "a plain value", "past the edge",      "cross-field damage", "a high bit of a count",
 };
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
@@ -427,9 +575,16 @@ public:
             what << f.name << " = " << valueText(f.kind, v) << " past the edge (GRANICASWIATA = " << r.GRANICASWIATA << ")";
             break;
         }
-        default:
+        case 7:
             what << crossFieldDamage(r, rng);
             break;
+        default: {
+            const NumericField f = anyCountField(r, rng);
+            const std::uint64_t v = highBitOf(get64(r, f.offset), rng);
+            put(r, f.offset, 8, v);
+            what << f.name << " = " << valueText(f.kind, v);
+            break;
+        }
         }
         m.what = what.str();
         return m;
@@ -452,6 +607,13 @@ private:
             if (r.MAPA[k].NRGRACZA != 0) owned.push_back(k);
         const int k = where < 17 && !owned.empty() ? pick(owned, rng) : 1 + static_cast<int>(rng() % r.GRANICASWIATA);
         return regionField(k, kRegionFields[rng() % std::size(kRegionFields)]);
+    }
+
+    // A QWORD or INT64 field, drawn as above.
+    NumericField anyCountField(const Record& r, std::mt19937& rng) const {
+        for (int attempt = 0; attempt < 1000; ++attempt)
+            if (NumericField f = anyNumericField(r, rng); f.kind != FieldKind::Real) return f;
+        throw std::runtime_error("no count field drawn in 1000 draws");
     }
 
     // Values each right on its own that no game holds together.
@@ -563,18 +725,40 @@ private:
 // ---------------------------------------------------------------------------------------------
 // One mutant, played in a child process: a sanitizer report ends the child, not the test.
 
-enum class Verdict { Refused, Clean, Damage };
+enum class Verdict { Refused, Clean, LaterSaveRefused, Damage };
 struct Outcome {
     Verdict verdict;
     std::string detail;
 };
 
-std::string playOn(std::uint32_t seed, unsigned long lastYear) {
-    WholeGameFigures f = playWholeGame({.withHuman = true, .continuationYears = 1, .checkpointEvery = 100000,
-                                        .seed = seed, .loadSlotOne = true, .lastYear = lastYear, .stateCheck = judge});
+std::unique_ptr<REKORDRESZTY> readRecord(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    auto r = std::make_unique<REKORDRESZTY>();
+    in.read(reinterpret_cast<char*>(r.get()), kSavedRecordSize);
+    if (in.gcount() != static_cast<std::streamsize>(kSavedRecordSize)) return nullptr;
+    return r;
+}
+
+// What the driver reports when the load refuses the game's own save at a checkpoint.
+constexpr std::string_view kOwnSaveRefused = "the saved game is refused by the load";
+
+std::string playOn(std::uint32_t seed, unsigned long loadedYear) {
+    firstOutside.clear();
+    WholeGameFigures f = playWholeGame({.withHuman = true, .continuationYears = 1, .checkpointEvery = 100000, .seed = seed,
+                                        .loadSlotOne = true, .lastYear = loadedYear + kYearsPlayedOn, .stateCheck = judge});
     if (f.refused) return f.loaded || !f.breach.empty() ? "Dthe refusal went wrong: " + f.breach : "R";
     if (!f.loaded) return "Dneither refused nor loaded: " + f.breach;
     if (!f.damageLoaded.empty()) return "Dloaded: " + f.damageLoaded;
+    // Played on clean to the end, where the save was refused: the file written is the one judged.
+    if (f.exitCode == 0 && f.breach.ends_with(kOwnSaveRefused)) {
+        const std::unique_ptr<REKORDRESZTY> saved = readRecord(savedGameFileName(8));
+        if (saved == nullptr) return "Dplayed on: " + f.breach + ", and the save is not whole";
+        if (isSavedRecordSound(*saved)) return "Dplayed on: " + f.breach + ", though the save is sound";
+        const std::string verdict = judgeOwnRefusedSave(*saved);
+        if (verdict[0] != 'L') return verdict + " (" + f.breach + ")";
+        return verdict + "; in rok " + std::to_string(saved->ROK) + ", the first " + firstOutside + " in rok " +
+               std::to_string(firstOutsideYear) + ", " + std::to_string(firstOutsideYear - loadedYear) + (firstOutsideYear - loadedYear == 1 ? " year" : " years") + " after the load";
+    }
     if (!f.breach.empty()) return "Dplayed on: " + f.breach;
     if (f.exitCode != 0) return "Dthe program ended with " + std::to_string(f.exitCode);
     // The game's own save at its end (the last checkpoint) loaded again and saved the same.
@@ -582,7 +766,7 @@ std::string playOn(std::uint32_t seed, unsigned long lastYear) {
     return "C" + std::to_string(f.years);
 }
 
-Outcome playInChild(std::uint32_t seed, unsigned long lastYear) {
+Outcome playInChild(std::uint32_t seed, unsigned long loadedYear) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {Verdict::Damage, "pipe failed"};
     std::fflush(stdout);
@@ -595,7 +779,7 @@ Outcome playInChild(std::uint32_t seed, unsigned long lastYear) {
         alarm(300);
         std::string result;
         try {
-            result = playOn(seed, lastYear);
+            result = playOn(seed, loadedYear);
         } catch (const std::exception& e) {
             result = std::string("Dan exception: ") + e.what();
         }
@@ -620,6 +804,7 @@ Outcome playInChild(std::uint32_t seed, unsigned long lastYear) {
     switch (result[0]) {
     case 'R': return {Verdict::Refused, {}};
     case 'C': return {Verdict::Clean, result.substr(1)};
+    case 'L': return {Verdict::LaterSaveRefused, result.substr(1)};
     default: return {Verdict::Damage, result.substr(1)};
     }
 }
@@ -629,14 +814,6 @@ Outcome playInChild(std::uint32_t seed, unsigned long lastYear) {
 long envNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atol(v) : fallback;
-}
-
-std::unique_ptr<Record> readRecord(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    auto r = std::make_unique<Record>();
-    in.read(reinterpret_cast<char*>(r.get()), kSavedRecordSize);
-    if (in.gcount() != static_cast<std::streamsize>(kSavedRecordSize)) return nullptr;
-    return r;
 }
 
 // A real saved game: a short game played by the driver, saved at its end (its one checkpoint).
@@ -656,20 +833,26 @@ void writeSlotOne(const Mutant& m) {
 }
 
 struct Tally {
-    long tried = 0, refused = 0, clean = 0, damage = 0;
+    long tried = 0, refused = 0, clean = 0, laterRefused = 0, damage = 0;
     void add(Verdict v) {
         ++tried;
-        (v == Verdict::Refused ? refused : v == Verdict::Clean ? clean : damage)++;
+        switch (v) {
+        case Verdict::Refused: ++refused; break;
+        case Verdict::Clean: ++clean; break;
+        case Verdict::LaterSaveRefused: ++laterRefused; break;
+        case Verdict::Damage: ++damage; break;
+        }
     }
 };
 
 // The saved games the mutants are made from, each made when first needed: one in the
 // conquest-only years after the quiz, one in the middle of the quiz (the human ends it there),
-// and one of a grown world with its nations far into the inventions.
+// one of a grown world with its nations far into the inventions, and the shared save of a game of
+// 1100 years, its world whole and its accumulators grown.
 class SavedGames {
 public:
     explicit SavedGames(std::uint32_t seed) : seed_(seed) {}
-    static constexpr int kCount = 3;
+    static constexpr int kCount = 4;
 
     const Base& get(int which) {
         Base& b = bases_[which];
@@ -679,7 +862,12 @@ public:
         case 1:
             b = savedGame("in the quiz", {.rounds = 12, .continuationYears = 1, .seed = seed_ ^ 0x5bd1e995u, .lastYear = 8});
             break;
-        default: b = savedGame("a grown game", {.rounds = 45, .continuationYears = 30, .seed = seed_ ^ 0x2545f491u}); break;
+        case 2: b = savedGame("a grown game", {.rounds = 45, .continuationYears = 30, .seed = seed_ ^ 0x2545f491u}); break;
+        default:
+            b.name = "the long game of year 1100";
+            if (unpackSave("long-game-year-1100.dat.gz", "year-1100.dat")) b.record = readRecord("year-1100.dat");
+            if (b.record) b.year = b.record->ROK;
+            break;
         }
         if (!b.record) throw std::runtime_error("the saved game " + b.name + " was not made");
         if (which == 1 ? b.record->RUNDA >= b.record->MAXTUR : b.record->RUNDA < b.record->MAXTUR)
@@ -692,18 +880,47 @@ private:
     Base bases_[kCount];
 };
 
-TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsClean) {
+// The numbers listed in the variable `name` (e.g. "0,1,2"), each below `count`; all of 0..count-1
+// when it is not set.
+std::vector<int> numbersChosen(const char* name, int count) {
+    std::vector<int> chosen;
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == 0) {
+        for (int k = 0; k < count; ++k) chosen.push_back(k);
+        return chosen;
+    }
+    for (const char* c = text; *c;) {
+        char* end = nullptr;
+        const long v = std::strtol(c, &end, 10);
+        if (end == c) {
+            ++c;
+            continue;
+        }
+        if (v < 0 || v >= count) throw std::runtime_error(std::string(name) + " names " + std::to_string(v) + ", past " + std::to_string(count - 1));
+        chosen.push_back(static_cast<int>(v));
+        c = end;
+    }
+    if (chosen.empty()) throw std::runtime_error(std::string(name) + " names nothing");
+    return chosen;
+}
+
+TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsSafely) {
     ScopedTempDir dir;
     const std::uint32_t baseSeed = static_cast<std::uint32_t>(envNumber("ZT_MUTANT_SEED", 1214));
     const long first = envNumber("ZT_MUTANT_FIRST", 0);
-    const long count = envNumber("ZT_MUTANTS", 8);
+    const long count = envNumber("ZT_MUTANTS", kKindCount);
     const bool verbose = envNumber("ZT_MUTANT_VERBOSE", 0) != 0;
+    // ZT_MUTANT_BASES: the saved games by their numbers in SavedGames; ZT_MUTANT_KINDS: the kinds
+    // of damage by their places in kKinds. All of both by default.
+    const std::vector<int> chosen = numbersChosen("ZT_MUTANT_BASES", SavedGames::kCount);
+    const std::vector<int> kinds = numbersChosen("ZT_MUTANT_KINDS", kKindCount);
+    const long kindCount = static_cast<long>(kinds.size());
     SavedGames bases(baseSeed);
 
     const Mutator mutator;
     const auto start = std::chrono::steady_clock::now();
     Tally all;
-    std::map<std::string, Tally> byKind;
+    std::map<std::string, Tally> byKind, byBase;
     std::set<std::uint32_t> seeds;
     for (long n = first; n < first + count; ++n) {
         // Distinct for every index: the step is odd.
@@ -711,16 +928,23 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsClean) {
         seeds.insert(seed);
         std::seed_seq sequence{baseSeed, static_cast<std::uint32_t>(n)};
         std::mt19937 rng(sequence);
-        const int kind = static_cast<int>(n % kKindCount);
-        const Base& base = bases.get(static_cast<int>(n / kKindCount % SavedGames::kCount));
+        const int kind = kinds[static_cast<std::size_t>(n % kindCount)];
+        // The saved games in turn, moved on by one more after each round of the kinds: every kind
+        // comes on every saved game.
+        const Base& base = bases.get(chosen[static_cast<std::size_t>(n + n / kindCount) % chosen.size()]);
         const Mutant m = mutator.make(base, kind, rng);
         writeSlotOne(m);
-        const Outcome o = playInChild(seed, base.year + kYearsPlayedOn);
+        const Outcome o = playInChild(seed, base.year);
         all.add(o.verdict);
         byKind[kKinds[kind]].add(o.verdict);
-        if (verbose && o.verdict != Verdict::Damage)
+        byBase[base.name].add(o.verdict);
+        if (verbose && (o.verdict == Verdict::Refused || o.verdict == Verdict::Clean))
             std::printf("[ mutant   ] %ld, %s: %s -> %s\n", n, base.name.c_str(), m.what.c_str(),
                         o.verdict == Verdict::Refused ? "refused" : ("clean, " + o.detail + " years").c_str());
+        // Listed, not failed: a value inside its bound carried a sum past its own in safe play.
+        if (o.verdict == Verdict::LaterSaveRefused)
+            std::printf("[ later    ] mutant %ld (base seed %u), %s: %s -> the game's own save refused, %s\n", n, baseSeed,
+                        base.name.c_str(), m.what.c_str(), o.detail.c_str());
         if (o.verdict == Verdict::Damage) {
             ADD_FAILURE() << "mutant " << n << " (seed " << seed << ", the saved game " << base.name << "): " << m.what
                           << "\n  loaded with damage: " << o.detail;
@@ -728,13 +952,15 @@ TEST(LoaderMutation, DamagedSavedGamesAreRefusedOrPlayOnTwentyYearsClean) {
                         m.what.c_str(), o.detail.c_str());
         }
     }
-    for (const auto& [kind, t] : byKind)
-        std::printf("[ mutants  ] %-20s %5ld tried, %5ld refused, %5ld loaded and clean, %5ld loaded with damage\n",
-                    kind.c_str(), t.tried, t.refused, t.clean, t.damage);
+    std::printf("[ mutants  ] %-26s %6s %8s %8s %12s %7s\n", "", "tried", "refused", "clean", "later save", "damage");
+    for (const auto* table : {&byBase, &byKind})
+        for (const auto& [name, t] : *table)
+            std::printf("[ mutants  ] %-26s %6ld %8ld %8ld %12ld %7ld\n", name.c_str(), t.tried, t.refused, t.clean,
+                        t.laterRefused, t.damage);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("[ mutants  ] base seed %u, mutants %ld..%ld: %ld tried, %ld refused, %ld loaded and clean, %ld loaded with damage"
-                " (%.1f s, %.2f s a mutant)\n",
-                baseSeed, first, first + count - 1, all.tried, all.refused, all.clean, all.damage, seconds,
+    std::printf("[ mutants  ] base seed %u, mutants %ld..%ld: %ld tried, %ld refused, %ld loaded and clean, %ld loaded and"
+                " played on safely with a later save of the game's own refused, %ld loaded with damage (%.1f s, %.2f s a mutant)\n",
+                baseSeed, first, first + count - 1, all.tried, all.refused, all.clean, all.laterRefused, all.damage, seconds,
                 all.tried > 0 ? seconds / static_cast<double>(all.tried) : 0.0);
     EXPECT_EQ(seeds.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(all.tried, count);
@@ -761,8 +987,8 @@ TEST(LoaderMutation, FiniteExtremesAreRefusedOrSeenAsDamage) {
         Mutant m{std::make_unique<Record>(*base.record), kSavedRecordSize, c.what};
         c.damage(*m.record);
         writeSlotOne(m);
-        const Outcome o = playInChild(99, base.year + kYearsPlayedOn);
-        EXPECT_NE(o.verdict, Verdict::Clean) << c.what << ": played on clean";
+        const Outcome o = playInChild(99, base.year);
+        EXPECT_TRUE(o.verdict == Verdict::Refused || o.verdict == Verdict::Damage) << c.what << ": " << o.detail;
         std::printf("[ extreme  ] %s: %s\n", c.what, o.verdict == Verdict::Refused ? "refused" : o.detail.c_str());
     }
 }
@@ -792,7 +1018,7 @@ TEST(LoaderMutation, TheJudgeSeesEachRuleBroken) {
     {
         Mutant m{std::make_unique<Record>(*base.record), kSavedRecordSize, "unchanged"};
         writeSlotOne(m);
-        const Outcome o = playInChild(1, base.year + kYearsPlayedOn);
+        const Outcome o = playInChild(1, base.year);
         EXPECT_EQ(o.verdict, Verdict::Clean) << o.detail;
         EXPECT_EQ(o.detail, std::to_string(base.year + kYearsPlayedOn));
     }
@@ -825,6 +1051,105 @@ TEST(LoaderMutation, TheJudgeSeesEachRuleBroken) {
         EXPECT_NE(b.find(c.rule), std::string::npos) << c.rule << ": " << b;
     }
     resetGameState();
+}
+
+// The game's own refused save is listed only when nothing but 64-bit fields at or past their
+// bounds refuse it: on the shared save of year 1100, fields past their bounds alone, with a rule of
+// the record broken beside them, and fields that no play may make whatever the bounds.
+TEST(LoaderMutation, TheGamesOwnRefusedSaveIsListedOnlyForFieldsPastTheirBounds) {
+    ScopedTempDir dir;
+    ASSERT_TRUE(unpackSave("long-game-year-1100.dat.gz", "year-1100.dat"));
+    const std::unique_ptr<Record> base = readRecord("year-1100.dat");
+    ASSERT_NE(base, nullptr);
+    ASSERT_TRUE(isSavedRecordSound(*base));
+    ASSERT_EQ(base->GRACZ[1].STOLICA, 6);
+    struct Case {
+        const char* what;
+        void (*damage)(Record&);
+        const char* verdict;                    // the start of what the judge says
+        std::vector<const char*> named;         // the fields it must name
+    };
+    const Case cases[] = {
+        {"nothing outside its bound", [](Record&) {}, "Dthe game's own save is refused with every 64-bit field inside", {}},
+        {"the treasury at its bound", [](Record& r) { r.GRACZ[2].ZLOTO = 1e15; }, "L1 field past the bound: ",
+         {"GRACZ[2].ZLOTO = 1000000000000000 (bound 1000000000000000)"}},
+        {"a balance past its bound below 0", [](Record& r) { r.GRACZ[3].NAUKA = -2e15; }, "L1 field past the bound: ",
+         {"GRACZ[3].NAUKA = -2000000000000000"}},
+        {"air, garbage and a fleet past their bounds", [](Record& r) {
+             r.MAPA[6].ZANPOWIETRZA = 1e16;
+             r.MAPA[6].SMIECI = -1e15;
+             r.GRACZ[1].STATKIGALERY = QWORD{1} << 53;
+         }, "L3 fields past the bound: ", {"MAPA[6].ZANPOWIETRZA = 10000000000000000", "MAPA[6].SMIECI = -1000000000000000",
+                                           "GRACZ[1].STATKIGALERY = 9007199254740992"}},
+        {"a nation's people past the bound of a count", [](Record& r) { r.GRACZ[1].LUDNOSC = INT64{1} << 60; },
+         "L1 field past the bound: ", {"GRACZ[1].LUDNOSC = 1152921504606846976"}},
+        {"the treasury past its bound, and the category's label changed", [](Record& r) {
+             r.GRACZ[2].ZLOTO = 3e15;
+             r.KATEGORIANAZWA = "Odkrywcy";
+         }, "Dthe game's own save is refused for more than its 1 field past the bound", {"GRACZ[2].ZLOTO"}},
+        {"garbage past its bound, and a capital past the world's edge", [](Record& r) {
+             r.MAPA[6].SMIECI = 2e15;
+             r.GRACZ[1].STOLICA = static_cast<WORD>(r.GRANICASWIATA + 1);
+         }, "Dthe game's own save is refused for more than its 1 field past the bound", {"MAPA[6].SMIECI"}},
+        {"air pollution below 0", [](Record& r) { r.MAPA[6].ZANPOWIETRZA = -1; }, "Dthe game's own save is refused, with ",
+         {"MAPA[6].ZANPOWIETRZA = -1 (not a value of play)"}},
+        {"a treasury not a number, beside one past its bound", [](Record& r) {
+             r.GRACZ[1].ZLOTO = 2e15;
+             r.GRACZ[2].ZLOTO = std::nan("");
+         }, "Dthe game's own save is refused, with ", {"GRACZ[2].ZLOTO = nan"}},
+        {"a stock wrapped below 0", [](Record& r) { r.MAGZELAZO = kTwoTo63; }, "Dthe game's own save is refused, with ",
+         {"MAGZELAZO = 9223372036854775808 (not a value of play)"}},
+        {"a region's people below 0", [](Record& r) { r.MAPA[6].LUDNOSCREGIONU = -5; }, "Dthe game's own save is refused, with ",
+         {"MAPA[6].LUDNOSCREGIONU = -5"}},
+    };
+    for (const Case& c : cases) {
+        auto r = std::make_unique<Record>(*base);
+        c.damage(*r);
+        const std::string verdict = judgeOwnRefusedSave(*r);
+        EXPECT_EQ(verdict.substr(0, std::strlen(c.verdict)), c.verdict) << c.what << ": " << verdict;
+        for (const char* field : c.named) EXPECT_NE(verdict.find(field), std::string::npos) << c.what << ": " << verdict;
+        // What is listed is refused by the load check too, and every field it names is all that is.
+        if (verdict[0] == 'L') EXPECT_FALSE(isSavedRecordSound(*r)) << c.what;
+    }
+}
+
+// Values inside their bounds that play carries past them, or carries a sum past its own, within
+// the twenty years: each is loaded, played on safely and its game's own save refused, listed with
+// the field that passed, on a short game of the driver and on the shared save of year 1100.
+TEST(LoaderMutation, AValueInsideItsBoundIsListedWhenPlayCarriesASumPast) {
+    ScopedTempDir dir;
+    Base shortGame = savedGame("after the quiz", {.rounds = 6, .continuationYears = 2, .seed = 4321});
+    ASSERT_NE(shortGame.record, nullptr);
+    Base grown{"the long game of year 1100", nullptr, 0};
+    ASSERT_TRUE(unpackSave("long-game-year-1100.dat.gz", "year-1100.dat"));
+    grown.record = readRecord("year-1100.dat");
+    ASSERT_NE(grown.record, nullptr);
+    grown.year = grown.record->ROK;
+    struct Case {
+        const Base& base;
+        const char* what;
+        void (*damage)(Record&);
+        const char* passed;  // the field that must be named as past its bound
+    };
+    const Case cases[] = {
+        // A nation's science level pays into its science points every year.
+        {shortGame, "the human's science points just below 1e15", [](Record& r) { r.GRACZ[1].NAUKA = std::nextafter(1e15, 0.0); },
+         "GRACZ[1].NAUKA"},
+        // Every region of the nation with a port adds the trade of the whole fleet to its
+        // development points, every year.
+        {grown, "a tenth of 2^53 steamers", [](Record& r) { r.GRACZ[4].STATKIPAROWCE = (QWORD{1} << 53) / 10; },
+         "GRACZ[4].ROZWOJ"},
+    };
+    for (const Case& c : cases) {
+        Mutant m{std::make_unique<Record>(*c.base.record), kSavedRecordSize, c.what};
+        c.damage(*m.record);
+        ASSERT_TRUE(isSavedRecordSound(*m.record)) << c.what;
+        writeSlotOne(m);
+        const Outcome o = playInChild(5, c.base.year);
+        EXPECT_EQ(o.verdict, Verdict::LaterSaveRefused) << c.what << ": " << o.detail;
+        EXPECT_NE(o.detail.find(c.passed), std::string::npos) << c.what << ": " << o.detail;
+        std::printf("[ later    ] %s, %s: %s\n", c.base.name.c_str(), c.what, o.detail.c_str());
+    }
 }
 
 }  // namespace
