@@ -31,16 +31,17 @@ inside theirs: a region's happiness takes at most a fifth of a level, a tenth of
 32nd of medicine, a 500th of air pollution and a 76th of garbage, so it stays within a third of
 its range; a capital's people are the nation's own.
 
-What the bounds promise of a damaged file is safety, not that play keeps every sum inside them. A
-value the load check accepts never makes play unsafe: no undefined behaviour, crash or hang, no
-real that is not finite, no count wrapped below 0, no breach of the rules of the whole state
-(tests/acceptance/loader_mutation_test.cpp plays damaged saves on to check it). The accumulators do not compose, though: a value far past anything a game writes
-but inside its bound (a fleet, an aircraft count or a region's people at a tenth of 2^53, a level
-or a balance just below 1e15) feeds per-region terms that the year sums over the nation, and may
-carry the treasury, a balance, or a region's air pollution or garbage past 1e15 within a few
-years. A save the game makes after that is refused when it is loaded, as a damaged file is; the
-play itself goes on safely. The drivers of those terms have no bound of their own below their
-range's: fleets, aircraft and levels grow by what each year adds, and no rule holds them down.
+What the bounds promise of a damaged file is safety, not that play keeps every sum inside them.
+A value the load check accepts never makes play unsafe: no undefined behaviour, crash or hang,
+no real that is not finite, no count wrapped below 0, no breach of the rules of the whole state
+(tests/acceptance/loader_mutation_test.cpp plays damaged saves on to check it). The accumulators
+do not compose, though: a value far past anything a game writes but inside its bound (a fleet,
+an aircraft count or a region's people at a tenth of 2^53, a level or a balance just below 1e15)
+feeds per-region terms that the year sums over the nation, and may carry the treasury, a
+balance, or a region's air pollution or garbage past 1e15 within a few years. A save the game
+makes after that is refused when it is loaded, as a damaged file is; the play itself goes on
+safely. The drivers of those terms have no bound of their own below their range's: fleets,
+aircraft and levels grow by what each year adds, and no rule holds them down.
 
 With --check it writes nothing and fails when the file differs from what it would write."""
 import math, re, sys, pathlib
