@@ -460,6 +460,50 @@ TEST_F(War, TheHeadAndTheSoundsOfABattle) {
     EXPECT_EQ(console.totalDelayMs() - before, 555u + 810u);
 }
 
+TEST_F(War, TheTargetLineTotalsAndOutcomeAreWrittenInLightGrey) {
+    // A computer attacker: no question, so the lines stand from row 38. Every character written
+    // after the banner is in colour 7 but the defender's name on the target line, in his colour 2;
+    // the outcome names either player in colour 7.
+    struct Case {
+        std::uint32_t defenderRoll, attackerRoll;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {14, 0, " Gracz Bolek obronił swoje terytorium !"},
+        {0, 13, " Atakujący Ala wygrywa !!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        GRACZ[1].CCK = 2;
+        GRACZ[1].WOJSKO = 10;
+        GRACZ[2].MINISTERWOJNY = 0;  // as the first battle found it
+        DrawScript().below(3, 1).queue();
+        war(c.defenderRoll, c.attackerRoll);
+        struct Line {
+            int row;
+            std::string text;
+        };
+        const Line lines[] = {
+            {38, " Gracz : Ala atakuje gracza : Bolek"},
+            {39, " cel : 81"},
+            {41, " " + std::to_string(c.attackerRoll) + "   " + std::to_string(12 + c.defenderRoll)},
+            {42, "  obronność regionu : 7.000"},
+            {43, c.outcome},
+        };
+        for (const Line& l : lines) {
+            EXPECT_EQ(console.row(l.row), l.text);
+            // One digit per character written, its text colour.
+            const int length = static_cast<int>(cp852::fromUtf8(l.text).size());
+            std::string want, seen;
+            for (int x = 1; x <= length; ++x) {
+                want += l.row == 38 && x >= 31 ? '2' : '7';
+                seen += static_cast<char>('0' + foregroundAt(x, l.row));
+            }
+            EXPECT_EQ(seen, want) << "row " << l.row;
+        }
+    }
+}
+
 // Where the cursor stands, and how it looks, at every tone and wait of a battle.
 class CursorWatch : public ScriptedConsole {
 public:

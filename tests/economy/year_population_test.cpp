@@ -97,6 +97,33 @@ TEST_F(PopulationStage, BirthAndDeathBandsOfHumanAndComputerNations) {
     }
 }
 
+TEST_F(PopulationStage, DeathBandTakesADrawJustBelowItsTopEnd) {
+    // The top end is the death modifier / 108 + 0.16: a draw just above it is drawn again and
+    // one just below it is taken. 34 is the highest modifier a year reaches (19 from food, 15
+    // from water). Births take 0.15 first.
+    struct Case {
+        BYTE deaths;
+        long double above, taken;
+    };
+    const Case cases[] = {
+        {0, 0.16001L, 0.15999L},   // 0.16
+        {10, 0.25260L, 0.25259L},  // 0.2525926
+        {34, 0.47482L, 0.47481L},  // 0.4748148
+    };
+    for (const Case& c : cases) {
+        settled(3, 1, 100000);
+        GRACZ[1].LUDNOSC = 100000;
+        year = YearContext{};
+        queueReals({0.15L, c.above, c.taken});
+        startDrawLog();
+        run(3, 11, c.deaths);
+        EXPECT_EQ(takeDrawLog(), realDraws(3)) << int(c.deaths);
+        EXPECT_EQ(scriptedRandomOutputsLeft(), 0u) << int(c.deaths);
+        EXPECT_EQ(year.ZMARLI, static_cast<QWORD>(std::llround(100000 * c.taken))) << int(c.deaths);
+        EXPECT_EQ(MAPA[3].LUDNOSCREGIONU, 100000 + 15000 - std::llround(100000 * c.taken)) << int(c.deaths);
+    }
+}
+
 TEST_F(PopulationStage, HealthAndHappinessScaleBirthsAndDeaths) {
     // Ration 0.2: health is medicine + 1.2, happiness 15 + medicine / 32 + culture / 10 less the
     // garbage / 76. Births draw 0.15 and deaths 0.2 of 1000 people: 150 and 200 before the factors.

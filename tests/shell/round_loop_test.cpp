@@ -2,6 +2,10 @@
 // between rounds and the conquest phase.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "console/scripted_platform.h"
 #include "shell/game_state.h"
 #include "shell/main_program.h"
@@ -105,7 +109,10 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
     NRLIDERA = 3;
     I = 2;
     ROK = 8;
-    GRANICASWIATA = 3;
+    // 200 marked regions of nobody's fill the map's first three rows: the turns show them, and a
+    // map left standing after the phase would show on its screen.
+    GRANICASWIATA = 200;
+    for (WORD n = 1; n <= GRANICASWIATA; ++n) MAPA[n].CONAPOLU = "dbw"[n % 3];
     for (int p = 1; p <= 3; ++p) {
         GRACZ[p].NAPEDODKR = 1.0 * p;
         GRACZ[p].NAPEDPPIW = 2.0 * p;
@@ -116,6 +123,8 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
         GRACZ[p].NAPEDFS = 7.0 * p;
         GRACZ[p].NAUKA = 0.5;
     }
+    std::string mapRows[3];  // the map's rows as the turns show them
+    for (int n = 1; n <= GRANICASWIATA; ++n) mapRows[(n - 1) / 80] += "dbw"[n % 3];
     std::vector<std::pair<WORD, LONGWORD>> turns;  // (player, year) at each turn
     for (int t = 0; t < 12; ++t) {
         g.step([&](GameScript& s) {
@@ -124,7 +133,10 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
             s.pushLine("");
             s.pushLine("");
         });
-        g.key(t == 4 ? 'K' : ' ');
+        g.step([&, t](GameScript& s) {
+            for (int y = 1; y <= 3; ++y) EXPECT_EQ(s.row(y), mapRows[y - 1]) << "turn " << t << ", row " << y;
+            s.pushKey(t == 4 ? 'K' : ' ');
+        });
     }
     conquestPhase();
     EXPECT_TRUE(g.allStepsUsed());
@@ -139,6 +151,10 @@ TEST(ConquestPhase, FourYearsOfTurnsFromTheRoundsFirstPicker) {
         EXPECT_EQ(screen().rowUtf8(y), "") << "row " << y;
         for (int x = 1; x <= 80; ++x) ASSERT_EQ((screen().at(x, y).attr >> 4) & 7, 0) << x << "," << y;
     }
+    EXPECT_EQ(screen().winX1(), 1);
+    EXPECT_EQ(screen().winY1(), 1);
+    EXPECT_EQ(screen().winX2(), 80);
+    EXPECT_EQ(screen().winY2(), 50);
     EXPECT_EQ(ROK, 12u);
     EXPECT_EQ(I, 2);
     EXPECT_EQ(NRLIDERA, 0);

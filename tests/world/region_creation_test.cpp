@@ -494,6 +494,26 @@ TEST_F(RegionCreation, FishFromRiversDrawBelowTheRiverCode) {
     }
 }
 
+TEST_F(RegionCreation, TeaOnlyAboveFiveOfTen) {
+    // Plains, warm, far from the sea, no rivers, very much rain, no groundwater: soil 175 and
+    // no forest, so that the tea draw is the first bonus draw.
+    struct Case {
+        std::uint32_t draw;
+        bool tea;
+    };
+    for (const Case& c : {Case{0, false}, Case{5, false}, Case{6, true}, Case{9, true}}) {
+        resetGameState();
+        setClimate(MAPA[5], 2, 5, 5, 1, 7, 1);
+        DrawScript s;
+        s.below(1000, 0).below(101, 0).below64(0, 600).below64(0, 29).below(4, 0);
+        s.below(10, c.draw);
+        drawDetails(s);
+        EXPECT_EQ(MAPA[5].TERENLESNY, 0);
+        EXPECT_EQ(MAPA[5].WARUNKIGLEBOWE, 175.0);
+        EXPECT_EQ(MAPA[5].BONUSY[13], c.tea ? 1 : 0) << c.draw;
+    }
+}
+
 TEST_F(RegionCreation, DepositHitsAndTheirReserves) {
     // The ice sheet draws only oil and gas, then wonders of nature: nothing else.
     setClimate(MAPA[5], 7, 2, 5, 1, 4, 7);
