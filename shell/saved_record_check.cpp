@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "inventions/inventions.h"
 #include "shell/quiz.h"
 #include "shell/record_fields.h"
 #include "world/region_descriptors.h"
@@ -84,15 +85,17 @@ bool isEmptyWindowSlot(const TWYNALAZEK& w) {
            w.BODKRYCIA == 0 && w.BMEDYCYNA == 0 && w.BEKOLOGIA == 0;
 }
 
-// An invention of the window not yet bought holds its catalogue bonuses; buying it first raises
-// them by a fifth, which must leave each within its own bound as any value the game makes.
+// An invention of the window not yet bought holds its catalogue bonuses; its first buyer gets
+// them raised by a fifth, which must leave each within its own bound as any value the game
+// makes. Judged as the purchase stores it, rounded to a double: in extended precision alone a
+// value whose stored fifth lands on the bound would pass.
 bool areUnboughtBonusesSound(const TWYNALAZEK& w) {
     if (w.NAZWAW.first() == '+') return true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
     for (const RecordField& f : kInventionFields) {
         double v;
         std::memcpy(&v, bytes + f.offset, sizeof v);
-        if (!(1.2L * v < f.beyond)) return false;
+        if (!(boughtBonus(v, 1) < f.beyond)) return false;
     }
     return true;
 }
