@@ -222,10 +222,19 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     // round apart, by one person at a time, so the regions never hold more than a few people
     // over the count (1 in the longest games measured; the rule allows a thousand times that).
     long double regionPeople[7] = {};
-    for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k)
-        if (r.MAPA[k].NRGRACZA <= 6) regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
+    QWORD regionsOwned[7] = {};
+    for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k) {
+        if (r.MAPA[k].NRGRACZA > 6) continue;
+        regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
+        ++regionsOwned[r.MAPA[k].NRGRACZA];
+    }
     for (int p = 1; p <= r.LICZBAGRACZY; ++p)
         if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > r.GRACZ[p].LUDNOSC + kNationPeopleDrift) return false;
+    // A nation counts exactly the regions it owns: an expedition and a conquest change an owner
+    // and the counts together, nothing else writes either, and a nation that died out or was
+    // wiped out keeps both. A slot past the players owns none and counts none.
+    for (int p = 1; p <= 6; ++p)
+        if (r.GRACZ[p].OBSZAR != regionsOwned[p]) return false;
 
     for (const auto& row : r.TBADANKUPIONYCH)
         for (BYTE place : row)
