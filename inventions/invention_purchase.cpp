@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "inventions/invention_window.h"
+#include "inventions/inventions.h"
 #include "shell/event_report.h"
 #include "shell/game_state.h"
 
@@ -84,13 +85,9 @@ void buy(BYTE JAKIW) {
 
     const BYTE KTORYZKOLEI = placeOfBuyer(n);
     TBADANKUPIONYCH[n][I] = KTORYZKOLEI;
-    if (KTORYZKOLEI <= 3) {
-        for (double* b : {&w.BNAUKA, &w.BWOJSKO, &w.BROLNICTWO, &w.BROZWOJ, &w.BFILOZOFIA, &w.BRELIGIA,
-                          &w.BKULTURA, &w.BZLOTO, &w.BODKRYCIA, &w.BMEDYCYNA, &w.BEKOLOGIA}) {
-            const long double B = *b;
-            *b = static_cast<double>(B + B * (5 - KTORYZKOLEI) * 0.05L);
-        }
-    }
+    for (double* b : {&w.BNAUKA, &w.BWOJSKO, &w.BROLNICTWO, &w.BROZWOJ, &w.BFILOZOFIA, &w.BRELIGIA, &w.BKULTURA,
+                      &w.BZLOTO, &w.BODKRYCIA, &w.BMEDYCYNA, &w.BEKOLOGIA})
+        *b = boughtBonus(*b, KTORYZKOLEI);
     if (human) writeLn(w.NAZWAW, "    kupione !!!  jako : ", KTORYZKOLEI);
 
     addTo(g.MINISTERNAUKI, w.BNAUKA);

@@ -3,6 +3,16 @@
 #include "inventions/invention_record.h"
 #include "shell/player_record.h"
 
+// What a bonus of an invention becomes for its buyer of the given place among all buyers: the
+// first three raise it by a fifth, three twentieths and a tenth, counted in extended precision
+// and stored as a double; later buyers get it as it stands. The load check judges an unbought
+// bonus by the same rounding, so that what it lets in stays within bounds once bought.
+inline double boughtBonus(double bonus, BYTE place) {
+    if (place > 3) return bonus;
+    const long double B = bonus;
+    return static_cast<double>(B + B * (5 - place) * 0.05L);
+}
+
 // The exchange of the current player's development points between his balances and into his
 // development levels.
 void HANDLUJPKT();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "inventions/inventions.h"
 #include "shell/quiz.h"
 #include "shell/record_fields.h"
 #include "world/region_descriptors.h"
@@ -84,15 +85,17 @@ bool isEmptyWindowSlot(const TWYNALAZEK& w) {
            w.BODKRYCIA == 0 && w.BMEDYCYNA == 0 && w.BEKOLOGIA == 0;
 }
 
-// An invention of the window not yet bought holds its catalogue bonuses; buying it first raises
-// them by a fifth, which must leave each within its own bound as any value the game makes.
+// An invention of the window not yet bought holds its catalogue bonuses; its first buyer gets
+// them raised by a fifth, which must leave each within its own bound as any value the game
+// makes. Judged as the purchase stores it, rounded to a double: in extended precision alone a
+// value whose stored fifth lands on the bound would pass.
 bool areUnboughtBonusesSound(const TWYNALAZEK& w) {
     if (w.NAZWAW.first() == '+') return true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
     for (const RecordField& f : kInventionFields) {
         double v;
         std::memcpy(&v, bytes + f.offset, sizeof v);
-        if (!(1.2L * v < f.beyond)) return false;
+        if (!(boughtBonus(v, 1) < f.beyond)) return false;
     }
     return true;
 }
@@ -219,10 +222,19 @@ bool isRecordSound(const REKORDRESZTY& r, RegionCheck regionSound) {
     // round apart, by one person at a time, so the regions never hold more than a few people
     // over the count (1 in the longest games measured; the rule allows a thousand times that).
     long double regionPeople[7] = {};
-    for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k)
-        if (r.MAPA[k].NRGRACZA <= 6) regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
+    QWORD regionsOwned[7] = {};
+    for (int k = 1; k <= r.GRANICASWIATA && k <= kWorldRecords; ++k) {
+        if (r.MAPA[k].NRGRACZA > 6) continue;
+        regionPeople[r.MAPA[k].NRGRACZA] += r.MAPA[k].LUDNOSCREGIONU;
+        ++regionsOwned[r.MAPA[k].NRGRACZA];
+    }
     for (int p = 1; p <= r.LICZBAGRACZY; ++p)
         if (r.GRACZ[p].KODZYCIA == 0 && regionPeople[p] > r.GRACZ[p].LUDNOSC + kNationPeopleDrift) return false;
+    // A nation counts exactly the regions it owns: an expedition and a conquest change an owner
+    // and the counts together, nothing else writes either, and a nation that died out or was
+    // wiped out keeps both. A slot past the players owns none and counts none.
+    for (int p = 1; p <= 6; ++p)
+        if (r.GRACZ[p].OBSZAR != regionsOwned[p]) return false;
 
     for (const auto& row : r.TBADANKUPIONYCH)
         for (BYTE place : row)

@@ -8,9 +8,9 @@
 
 #include "shell/game_state.h"
 
-// Made absolute at start-up: a compiler cache may give __FILE__ relative to the build directory,
-// and the tests that unpack a save run in a directory of their own.
-inline const std::filesystem::path kPackedSaves = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "saves");
+// Named by the build: a compiler cache may give __FILE__ relative to the build directory, and the
+// tests that unpack a save run in a directory of their own.
+inline const std::filesystem::path kPackedSaves = ZT_PACKED_SAVES;
 
 // Unpacks the gzip'd saved game `name` of the saves folder into the file `to`; false unless it
 // held one whole record.

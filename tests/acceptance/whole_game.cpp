@@ -159,8 +159,26 @@ std::string playStateBreach() {
     return {};
 }
 
+namespace {
+
+// A nation counts the regions it owns: the expedition and the conquest change the owner and the
+// count together, and nothing else writes either. A slot past the players owns none.
+std::string regionCountBreach() {
+    QWORD owned[7] = {};
+    for (int k = 1; k <= std::min<int>(GRANICASWIATA, kWorldRecords); ++k)
+        if (MAPA[k].NRGRACZA <= 6) ++owned[MAPA[k].NRGRACZA];
+    for (int p = 1; p <= 6; ++p)
+        if (GRACZ[p].OBSZAR != owned[p])
+            return "rok " + std::to_string(ROK) + ": " + who(p) + " owns " + std::to_string(owned[p]) +
+                   " regions, OBSZAR = " + std::to_string(GRACZ[p].OBSZAR);
+    return {};
+}
+
+}  // namespace
+
 std::string wholeStateBreach() {
     if (std::string b = playStateBreach(); !b.empty()) return b;
+    if (std::string b = regionCountBreach(); !b.empty()) return b;
     if (!isSavedRecordSound(gameState.saved))
         return "rok " + std::to_string(ROK) + ": the saved record of this moment fails the load check";
     return {};

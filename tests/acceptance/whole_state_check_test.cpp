@@ -46,6 +46,7 @@ protected:
             MAPA[p].OSADA = 1;
             GRACZ[p].STOLICA = static_cast<WORD>(p);
             GRACZ[p].LUDNOSC = 150;
+            GRACZ[p].OBSZAR = 1;
         }
         appendEventLine("rok 7 Ala wyprawa odkryła nowy ląd"_cp);
     }
@@ -82,7 +83,11 @@ TEST_F(WholeStateCheck, EachBrokenInvariantIsNamed) {
         {"a count past its bound", [] { GRACZ[1].DREWNO = QWORD{1} << 53; }, refused, false},
         {"a region past the edge holding data", [] { MAPA[4].ZANPOWIETRZA = 0.5; }, refused, false},
         {"the last record holding data", [] { MAPA[3000].BONUSY[1] = 1; }, refused, false},
-        {"an owner past the players", [] { MAPA[3].NRGRACZA = 3; }, refused, false},
+        {"an owner past the players", [] { MAPA[3].NRGRACZA = 3; GRACZ[3].OBSZAR = 1; }, refused, false},
+        {"a count of regions held apart from the regions owned", [] { GRACZ[2].OBSZAR = 2; },
+         "rok 7: gracz 2 (Olek) owns 1 regions, OBSZAR = 2", false},
+        {"a region past the players owned and not counted", [] { MAPA[3].NRGRACZA = 3; },
+         "rok 7: gracz 3 () owns 1 regions, OBSZAR = 0", false},
         {"a capital of another", [] { GRACZ[1].STOLICA = 2; }, refused, false},
         {"a capital unsettled", [] { MAPA[2].OSADA = 0; }, refused, false},
         {"a place twice", [] { GRACZ[1].SLONIE = 1; GRACZ[2].SLONIE = 1; }, refused, false},

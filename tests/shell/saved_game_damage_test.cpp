@@ -23,11 +23,14 @@
 
 #include "console/console.h"
 #include "console/scripted_platform.h"
+#include "inventions/invention_window.h"
+#include "inventions/inventions.h"
 #include "shell/game_state.h"
 #include "shell/saved_game.h"
 #include "shell/saved_record_check.h"
 #include "shell/quiz.h"
 #include "tests/acceptance/game_script.h"
+#include "tests/acceptance/packed_saves.h"
 #include "tests/acceptance/whole_game.h"
 #include "tests/shell/scoped_temp_dir.h"
 #include "tests/shell/screen_text.h"
@@ -43,6 +46,8 @@ REKORDRESZTY quizSave;
 REKORDRESZTY damaged;
 REKORDRESZTY stateBefore;
 REKORDRESZTY afterCleanDiscovery;
+// A shared saved game of the program's, read in by a test that needs it.
+REKORDRESZTY sharedSave;
 
 double bitsAsReal(std::uint64_t bits) {
     double v;
@@ -54,6 +59,32 @@ constexpr QWORD kTwoTo63 = QWORD{1} << 63;
 constexpr QWORD kTwoTo53 = QWORD{1} << 53;
 constexpr double kDoubleMax = std::numeric_limits<double>::max();
 double below(double bound) { return std::nextafter(bound, 0.0); }
+
+// The first buyer of an invention gets its bonuses raised by a fifth, counted in extended
+// precision and stored as a double. An unbought bonus is refused when that stored value reaches
+// its field's bound, and loads one double below. The edges, by exact arithmetic with the 64-bit
+// significand of extended precision and the 53 bits of a double: for a bound of 100 the edge
+// 83.333333333333329 is stored as exactly 100, though 1.2 times it is below 100 in extended
+// precision; the next double below is stored as 99.99999999999997.
+struct FifthEdge {
+    const char* field;
+    double TWYNALAZEK::*bonus;
+    double bound;
+    double edge;   // the least double whose first buyer's value is stored at the bound or above
+    double below;  // the next double below it, stored under the bound
+};
+constexpr FifthEdge kFifthEdges[] = {
+    {"BZLOTO", &TWYNALAZEK::BZLOTO, 10, 0x1.0aaaaaaaaaaabp+3, 0x1.0aaaaaaaaaaaap+3},
+    {"BMEDYCYNA", &TWYNALAZEK::BMEDYCYNA, 100, 0x1.4d55555555555p+6, 0x1.4d55555555554p+6},
+    {"BWOJSKO", &TWYNALAZEK::BWOJSKO, 1000, 0x1.a0aaaaaaaaaabp+9, 0x1.a0aaaaaaaaaaap+9},
+};
+
+// The regions in play whose owner is slot p.
+QWORD regionsOwnedBy(const REKORDRESZTY& r, int p) {
+    QWORD n = 0;
+    for (int k = 1; k <= r.GRANICASWIATA; ++k) n += r.MAPA[k].NRGRACZA == p;
+    return n;
+}
 
 // The people of the regions of nation p in play.
 INT64 regionPeopleOf(const REKORDRESZTY& r, int p) {
@@ -300,8 +331,8 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.GRACZ[p].LUDNOSC = static_cast<INT64>(kTwoTo53 - 1);
              r.MAPA[1].LUDNOSCREGIONU = static_cast<INT64>(kTwoTo53 - 1) - others;
          }},
-        {"regions held just below 10000, and modern ships and platinum in use just below 2^53", [](REKORDRESZTY& r) {
-             r.GRACZ[2].OBSZAR = 9'999;
+        // A nation's count of regions held must be its regions (see below), not merely inside its bound.
+        {"plain regions just below 10000, and modern ships and platinum in use just below 2^53", [](REKORDRESZTY& r) {
              r.GRACZ[2].POLAZWYKLE = 9'999;
              r.GRACZ[5].STATKINOWOCZESNE = kTwoTo53 - 1;
              r.GRACZ[6].PLATYNAGOSP = kTwoTo53 - 1;
@@ -349,11 +380,9 @@ TEST_F(SavedGameDamage, ValuesWithinTheirBoundsAndBytesWithoutMeaningLoad) {
              r.GRACZ[4].TWYNALAZKOW[2].BZLOTO = below(10);
              r.GRACZ[4].TWYNALAZKOW[2].BWOJSKO = below(1000);
          }},
-        // Its first buyer gets 1.2 times them, still inside the bounds.
-        {"an unbought invention's bonuses just below a sixth less than their bounds", [](REKORDRESZTY& r) {
-             r.GRACZ[4].TWYNALAZKOW[3].BMEDYCYNA = below(100 / 1.2);
-             r.GRACZ[4].TWYNALAZKOW[3].BZLOTO = below(10 / 1.2);
-             r.GRACZ[4].TWYNALAZKOW[3].BWOJSKO = below(1000 / 1.2);
+        // Its first buyer gets them raised by a fifth and stores each just below its bound.
+        {"an unbought invention's bonuses just below the edges of their first buyer's fifth", [](REKORDRESZTY& r) {
+             for (const FifthEdge& e : kFifthEdges) r.GRACZ[4].TWYNALAZKOW[3].*e.bonus = e.below;
          }},
         {"a subnormal real and -0", [](REKORDRESZTY& r) { r.GRACZ[2].NAUKA = std::numeric_limits<double>::denorm_min(); r.MAPA[1].SMIECI = -0.0; }},
         {"the unused store at 2^64-1", [](REKORDRESZTY& r) { r.MAGWEGIEL = ~QWORD{0}; }},
@@ -531,6 +560,163 @@ TEST_F(SavedGameDamage, FieldsThatAgreeAsGamesLeaveThemLoad) {
         {"the quiz a round before its last", [](REKORDRESZTY& r) { r.RUNDA = static_cast<WORD>(r.MAXTUR - 1); }},
     };
     expectEachLoads(quizSave, quiz);
+}
+
+// A nation's count of regions held is the number of regions it owns, whatever else the record
+// holds: the expedition and the conquest move both together, and a nation that died out or was
+// wiped out keeps its regions and their count. On the long game of year 1100, whose human holds
+// 126 regions.
+TEST_F(SavedGameDamage, ANationCountsExactlyTheRegionsItOwns) {
+    ASSERT_TRUE(unpackSave("long-game-year-1100.dat.gz", "shared.dat"));
+    std::ifstream("shared.dat", std::ios::binary).read(reinterpret_cast<char*>(&sharedSave), sizeof sharedSave);
+    ASSERT_EQ(sharedSave.ROK, 1100u);
+    ASSERT_EQ(sharedSave.GRACZ[1].OBSZAR, 126u);
+    ASSERT_EQ(regionsOwnedBy(sharedSave, 1), 126u);
+    ASSERT_EQ(sharedSave.GRACZ[3].KODZYCIA, 2);
+    ASSERT_EQ(regionsOwnedBy(sharedSave, 3), 0u);
+    // A region of player 1's other than his capital, and player 2's capital.
+    WORD ofOne = 0;
+    for (int k = 1; k <= sharedSave.GRANICASWIATA && ofOne == 0; ++k)
+        if (sharedSave.MAPA[k].NRGRACZA == 1 && k != sharedSave.GRACZ[1].STOLICA) ofOne = static_cast<WORD>(k);
+    ASSERT_NE(ofOne, 0);
+    const Damage refused[] = {
+        {"126 regions counted as 9", [](REKORDRESZTY& r) { r.GRACZ[1].OBSZAR = 9; }},
+        {"126 regions counted as 127", [](REKORDRESZTY& r) { r.GRACZ[1].OBSZAR = 127; }},
+        {"126 regions counted as 125", [](REKORDRESZTY& r) { r.GRACZ[1].OBSZAR = 125; }},
+        {"126 regions counted as none", [](REKORDRESZTY& r) { r.GRACZ[1].OBSZAR = 0; }},
+        {"the largest nation's count one short", [](REKORDRESZTY& r) { --r.GRACZ[4].OBSZAR; }},
+        {"the last player's count one over", [](REKORDRESZTY& r) { ++r.GRACZ[6].OBSZAR; }},
+        {"a nation wiped out without regions counting one", [](REKORDRESZTY& r) { r.GRACZ[3].OBSZAR = 1; }},
+        {"a region changing owner, the counts not", [ofOne](REKORDRESZTY& r) { r.MAPA[ofOne].NRGRACZA = 2; }},
+        {"a region changing owner, only the taker counting it", [ofOne](REKORDRESZTY& r) {
+             r.MAPA[ofOne].NRGRACZA = 2;
+             ++r.GRACZ[2].OBSZAR;
+         }},
+        {"two counts traded, the world's total kept", [](REKORDRESZTY& r) {
+             --r.GRACZ[1].OBSZAR;
+             ++r.GRACZ[2].OBSZAR;
+         }},
+    };
+    expectEachRefused(sharedSave, refused);
+
+    const Damage loads[] = {
+        {"the save as the program wrote it", [](REKORDRESZTY&) {}},
+        {"a region taken with both counts, as a conquest leaves it", [ofOne](REKORDRESZTY& r) {
+             r.MAPA[ofOne].NRGRACZA = 2;
+             --r.GRACZ[1].OBSZAR;
+             ++r.GRACZ[2].OBSZAR;
+         }},
+        {"a nation wiped out keeping its 126 regions and their count", [](REKORDRESZTY& r) {
+             r.GRACZ[1].KODZYCIA = 2;
+             r.GRACZ[1].LUDNOSC = 0;
+         }},
+        {"a nation died out keeping its 634 regions and their count", [](REKORDRESZTY& r) {
+             r.GRACZ[2].KODZYCIA = 1;
+             r.GRACZ[2].LUDNOSC = 0;
+         }},
+    };
+    expectEachLoads(sharedSave, loads);
+}
+
+// Every nation of every shared save counts the regions it owns, slots past the players none.
+TEST_F(SavedGameDamage, EverySharedSaveCountsTheRegionsOfEachNation) {
+    for (const char* name : {"long-game-year-1100.dat.gz", "humans-lose-capitals-a.dat.gz", "humans-lose-capitals-b.dat.gz"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(unpackSave(name, "shared.dat"));
+        std::ifstream("shared.dat", std::ios::binary).read(reinterpret_cast<char*>(&sharedSave), sizeof sharedSave);
+        for (int p = 1; p <= 6; ++p) EXPECT_EQ(sharedSave.GRACZ[p].OBSZAR, regionsOwnedBy(sharedSave, p)) << "player " << p;
+        EXPECT_TRUE(isSavedRecordSound(sharedSave));
+    }
+}
+
+// A slot past the players holds no nation: it owns no region and counts none. In a conquest of
+// two players as it starts, and in a quiz, which has no world.
+TEST_F(SavedGameDamage, ASlotPastThePlayersCountsNoRegion) {
+    LICZBAGRACZY = 2;
+    LGK = 1;
+    KATEGORIA = 9;
+    KATEGORIANAZWA = categoryLabel(9);
+    MAXTUR = 144;
+    RUNDA = 144;
+    IC = '1';
+    I = 1;
+    GRACZ[1].IMIE = "Ala";
+    GRACZ[2].IMIE = "Olek";
+    GRACZ[2].CCK = 2;
+    seedRandom(56);
+    INICJUJGRACZY();
+    std::memcpy(static_cast<void*>(&sharedSave), &gameState.saved, sizeof sharedSave);
+    ASSERT_EQ(sharedSave.GRANICASWIATA, 2);
+    ASSERT_EQ(sharedSave.GRACZ[2].OBSZAR, 1u);
+    const Damage start[] = {{"two nations as they start, one region each", [](REKORDRESZTY&) {}}};
+    expectEachLoads(sharedSave, start);
+    const Damage refused[] = {
+        {"the first slot past the players counting a region", [](REKORDRESZTY& r) { r.GRACZ[3].OBSZAR = 1; }},
+        {"the last slot counting a region", [](REKORDRESZTY& r) { r.GRACZ[6].OBSZAR = 1; }},
+        {"the first slot past the players counting the region it owns", [](REKORDRESZTY& r) {
+             r.MAPA[2].NRGRACZA = 3;
+             r.GRACZ[2].OBSZAR = 0;
+             r.GRACZ[3].OBSZAR = 1;
+         }},
+    };
+    expectEachRefused(sharedSave, refused);
+
+    ASSERT_LT(quizSave.LICZBAGRACZY, 6);
+    const BYTE past = static_cast<BYTE>(quizSave.LICZBAGRACZY + 1);
+    const Damage quiz[] = {
+        {"a quiz nation counting a region", [](REKORDRESZTY& r) { r.GRACZ[1].OBSZAR = 1; }},
+        {"a slot past the quiz's players counting a region", [past](REKORDRESZTY& r) { r.GRACZ[past].OBSZAR = 1; }},
+    };
+    expectEachRefused(quizSave, quiz);
+}
+
+TEST_F(SavedGameDamage, AnUnboughtBonusIsJudgedAsItsFirstBuyerStoresIt) {
+    // The human's window, filled as his first visit of the invention screen fills it.
+    ASSERT_TRUE(loadAtTheScreen(realSave));
+    I = 1;
+    ASSERT_EQ(GRACZ[1].CCK, 0);
+    ASSERT_EQ(GRACZ[1].FIRSTTIMEW, 0);
+    STWORZTABELEW();
+    // Its first slot, an ordinary invention (a main one would rebuild the window), as it stood
+    // before anybody bought it.
+    const BYTE slot = 1;
+    const unsigned n = GRACZ[1].OSTWYNALAZEK + slot;
+    ASSERT_EQ(GRACZ[1].TWYNALAZKOW[slot].NAZWAW.view().substr(0, 3), "   ");
+    for (int p = 1; p <= 6; ++p) TBADANKUPIONYCH[n][p] = 0;
+    std::memcpy(static_cast<void*>(&sharedSave), &gameState.saved, sizeof sharedSave);
+    ASSERT_TRUE(isSavedRecordSound(sharedSave));
+    for (const FifthEdge& e : kFifthEdges) {
+        SCOPED_TRACE(e.field);
+        ASSERT_EQ(std::nextafter(e.edge, 0.0), e.below);
+        const Damage refused[] = {{"the edge", [&](REKORDRESZTY& r) { r.GRACZ[1].TWYNALAZKOW[slot].*e.bonus = e.edge; }}};
+        expectEachRefused(sharedSave, refused);
+        const Damage loads[] = {{"the next double below", [&](REKORDRESZTY& r) { r.GRACZ[1].TWYNALAZKOW[slot].*e.bonus = e.below; }}};
+        expectEachLoads(sharedSave, loads);
+    }
+
+    // All three just below their edges, bought by the human as the first buyer: each is stored
+    // below its bound, and the game saves and loads.
+    std::memcpy(static_cast<void*>(&damaged), &sharedSave, sizeof damaged);
+    for (const FifthEdge& e : kFifthEdges) damaged.GRACZ[1].TWYNALAZKOW[slot].*e.bonus = e.below;
+    resetGameState();
+    ASSERT_TRUE(loadAtTheScreen(damaged));
+    I = 1;
+    DANEGRACZA& g = GRACZ[1];
+    for (double* balance : {&g.NAUKA, &g.ZLOTO, &g.WOJSKO, &g.RELIGIA, &g.KULTURA, &g.ROZWOJ, &g.ODKRYCIA, &g.FILOZOFIA})
+        *balance = 1e6;
+    g.FIRSTTIMEW = 1;
+    con.pushLine(std::to_string(slot));
+    con.pushLine("");
+    ASSERT_NO_THROW(WYNAJDUJ());
+    ASSERT_EQ(TBADANKUPIONYCH[n][1], 1);
+    for (const FifthEdge& e : kFifthEdges) {
+        const double stored = g.TWYNALAZKOW[slot].*e.bonus;
+        EXPECT_GT(stored, e.below) << e.field;
+        EXPECT_LT(stored, e.bound) << e.field;
+    }
+    int error = 0;
+    ASSERT_TRUE(saveToSlot(2, error)) << error;
+    EXPECT_EQ(loadFromSlot(2, error), LoadFailure::None);
 }
 
 // An expedition discovers the next region from a blank record, whatever the record held: with

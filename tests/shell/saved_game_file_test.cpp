@@ -397,6 +397,7 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
         [](REKORDRESZTY& r) { r.GRACZ[2].STOLICA = 0; },
         [](REKORDRESZTY& r) {
             r.MAPA[4].NRGRACZA = 1;
+            r.GRACZ[1].OBSZAR = 2;
             r.MAPA[4].OSADA = 1;
             r.MAPA[1].OSADA = 0;
             r.GRACZ[1].STOLICA = 4;
@@ -414,6 +415,7 @@ TEST_F(SavedGameFile, RecordsAtTheEdgesOfTheirRangesLoad) {
             r.GRACZ[2].ZLOTO = -12345.75;
             r.GRACZ[2].WOJSKO = -0.5;
             r.MAPA[3].NRGRACZA = 2;
+            r.GRACZ[2].OBSZAR = 2;
             r.MAPA[1].CONAPOLU = '&';
             r.MAPA[1].OSADA = 0;
             r.MAPA[4].CONAPOLU = '|';
