@@ -55,6 +55,7 @@ void setUpFullGame() {
     for (int k = 1; k <= kWorldMaxRegions; ++k) {
         DANEPOLA& m = MAPA[k];
         m.NRGRACZA = static_cast<BYTE>(k % 5);
+        if (m.NRGRACZA != 0) ++GRACZ[m.NRGRACZA].OBSZAR;  // a nation counts the regions it owns
         m.CONAPOLU = 'd';
         m.OBSZARREGIONU = 1500;
         for (int d = 0; d < kDescriptorKinds; ++d) {

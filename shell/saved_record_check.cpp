@@ -14,9 +14,9 @@ namespace {
 
 bool isFlag(BYTE v) { return v <= 1; }
 
-// A value at or past its field's bound (shell/record_fields.h) is one no game reaches: damage, or
-// on its way to become it, since every sum and product of play grows from it. A NaN is outside
-// every range.
+// A value at or past its field's bound (shell/record_fields.h) is one no game reaches from a
+// sound start: damage, or grown in play from a damaged value far inside its own bound (a save of
+// such a game is refused like the damaged file). A NaN is outside every range.
 bool isWithin(const unsigned char* at, const RecordField& f) {
     const bool negative = boundOf(f.range).negative;
     switch (f.kind) {
